@@ -1,0 +1,113 @@
+#include "picture/picture.h"
+
+#include <cstdint>
+
+#include "engine/platform.h"
+
+namespace advlib {
+
+namespace {
+
+// The string as characters, so that positions count characters, not bytes.
+// Malformed UTF-8 bytes each become one character of their own.
+std::u32string Characters(const std::string& text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+        bool ok = extra >= 0 && i + extra < text.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) ok = false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (ok) {
+            out.push_back(c);
+            i += extra + 1;
+        } else {
+            out.push_back(0xFFFD);
+            i += 1;
+        }
+    }
+    return out;
+}
+
+// Lenient number reading: blanks anywhere are ignored; an optional sign,
+// digits and one decimal point are read up to the first other character;
+// no number reads 0.
+float ReadField(const std::u32string& s, std::size_t pos) {
+    std::u32string field;
+    for (std::size_t k = pos; k < pos + 3 && k < s.size(); ++k) {
+        if (s[k] != U' ' && s[k] != U'\t') field.push_back(s[k]);
+    }
+    double sign = 1.0;
+    std::size_t k = 0;
+    if (k < field.size() && (field[k] == U'+' || field[k] == U'-')) {
+        if (field[k] == U'-') sign = -1.0;
+        ++k;
+    }
+    double value = 0.0;
+    double scale = 0.0;  // 0 before the decimal point
+    for (; k < field.size(); ++k) {
+        const char32_t c = field[k];
+        if (c >= U'0' && c <= U'9') {
+            if (scale == 0.0) {
+                value = value * 10.0 + static_cast<double>(c - U'0');
+            } else {
+                value += static_cast<double>(c - U'0') * scale;
+                scale /= 10.0;
+            }
+        } else if (c == U'.' && scale == 0.0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+    }
+    return static_cast<float>(sign * value * 10.0);
+}
+
+}  // namespace
+
+PictureText ReadPicture(const std::string& picture) {
+    const std::u32string s = Characters(picture);
+    PictureText out{!s.empty() && s[0] == U'1', {}};
+    // Positions count from 1 as in the picture language; index = position - 1.
+    std::size_t p = 2;
+    while (p - 1 < s.size()) {
+        const char32_t letter = s[p - 1];
+        int fields = 0;
+        std::size_t step = 0;
+        if (letter == U'L' || letter == U'B') {
+            fields = 4;
+            step = 14;
+        } else if (letter == U'C') {
+            fields = 3;
+            step = 11;
+        } else {
+            break;
+        }
+        Primitive prim{static_cast<char>(letter), {0, 0, 0, 0}};
+        for (int f = 0; f < fields; ++f) prim.field[f] = ReadField(s, p + 1 + 3 * f - 1);
+        out.primitives.push_back(prim);
+        p += step;
+    }
+    return out;
+}
+
+void DrawPicture(const std::string& picture) {
+    const PictureText text = ReadPicture(picture);
+    Platform& w = Window();
+    const Colour colour = text.foreground ? w.ForeColour() : w.BackColour();
+    for (const Primitive& prim : text.primitives) {
+        const float* f = prim.field;
+        switch (prim.kind) {
+            case 'L': w.DrawLine(f[0], f[1], f[2], f[3], colour); break;
+            case 'B': w.DrawBox(f[0], f[1], f[2], f[3], colour); break;
+            default: w.DrawCircle(f[0], f[1], f[2], colour); break;
+        }
+    }
+}
+
+}  // namespace advlib

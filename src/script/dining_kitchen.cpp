@@ -1,0 +1,138 @@
+// The dining-kitchen: the door wall, the kitchen wall, the entrance wall
+// and the desk wall.
+#include "script/kitchen_pictures.h"
+#include "script/entrance_desk_pictures.h"
+#include "script/scene_ops.h"
+
+namespace script {
+
+// The door wall: sliding door to the western room, wall calendar.
+void Scene110() {
+    ClearCommands();
+    Exits(120, 140, 0, 130);
+    ClearPicture();
+    DrawPicture(pictures::DoorWall);
+    Message("[ヒント：lookと入力して見てください。 ※半角小文字]");
+    Row(0, "look", "ドア(door)，カレンダー(calender)があります。", 0);
+    Row(1, "look door", "カギはかかっていません。", 0);
+    Row(2, "look calender", "カレンダーの９月１７日に、印が付いています。妻の誕生日です。", 0);
+    Row(3, "open door", "ドアを開けました。", 111);
+    Row(4, "move calender", "カレンダーの裏には、何もありません。", 0);
+    Row(5, "kick door", "ガンッ！ 足が痛いです。", 0);
+    Row(6, "move door", "ドアを開ける場合は、move じゃなくて、open です。", 0);
+    Row(7, "take calender", "釘でとめられているので、取れません。", 0);
+}
+
+// The left leaf slides away: the western room through the opening.
+void Scene111() {
+    DrawPicture("0B210275215300 ");
+    DrawPicture(pictures::DoorOpening);
+    advlib::GoFront = 210;
+}
+
+// The kitchen wall: refrigerator, cooker, sink cabinets.
+void Scene120() {
+    ClearCommands();
+    Exits(130, 110, 0, 140);
+    ClearPicture();
+    DrawPicture(pictures::KitchenWall);
+    Row(0, "look", "流し(sink)，冷蔵庫(icebox)があります。", 0);
+    Row(1, "look sink", "きれいに掃除されています。", 0);
+    Row(2, "look icebox", "ウイーンと鳴っています。", 0);
+    Row(3, "open icebox", "冷蔵庫を開けました。", 121);
+    Row(10, "move icebox", "うーん．．． 重くて動きません。", 0);
+    Row(11, "move sink", "．．． 絶対に無理です！", 0);
+    Row(12, "kick icebox", "ガンッ！ 足をくじきそうになりました。", 0);
+    if (!Holds(3, "knife")) {
+        DrawPicture("1B465370470385 ");
+        Row(5, "open sink", "中で何かが引っかかっているので開きません。", 0);
+        Row(6, "kick sink", "戸が外れました。ナイフ(knife)が出てきました。", 125);
+    } else {
+        DrawPicture("1L440445505435 L505435520460 L520460455470 L455470440445 ");
+        Row(1, "look sink", "戸が外れています。", 0);
+    }
+}
+
+// The refrigerator's lower door swings open.
+void Scene121() {
+    DrawPicture("0B325300335340 L330300330340 L240270240425 L240425250425 L200400240400 ");
+    DrawPicture(pictures::OpenIcebox);
+    if (!Holds(1, "blue_key")) {
+        DrawPicture(pictures::Cake);
+        Row(2, "look icebox", "チーズケーキ(cake)があります。妻の大好物です。");
+        Row(3, "look cake", "おいしそうです。", 0);
+        Row(4, "eat cake", "ガリッ！　中から青いカギ(blue_key)がでてきました。", 122);
+    } else {
+        Row(2, "look icebox", "空っぽです。");
+    }
+}
+
+// The cake is eaten: a key lies where it stood.
+void Scene122() {
+    DrawPicture(pictures::CakeErase);
+    DrawPicture(pictures::BlueKeyOnShelf);
+    Row(3, "look blue_key", "鉄でできています。");
+    Row(4, "take blue_key", "青いカギを取りました。", 123);
+    Row(2, "look icebox", "空っぽです。");
+}
+
+// The blue key is taken.
+void Scene123() {
+    DrawPicture("0L285355290350 L290350305350 L305350305355 L305355310355 L310355310345 L310345305345 L305345305350 L290355295350 ");
+    Take(1, "blue_key");
+}
+
+// The sink door is kicked off: the knife lies beside it.
+void Scene125() {
+    DrawPicture("0B465370470385 ");
+    DrawPicture("1L440445505435 L505435520460 L520460455470 L455470440445 ");
+    DrawPicture("1L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ");
+    Row(6, "take knife", "ナイフを取りました。", 126);
+    Row(7, "look knife", "果物ナイフです。よく切れそうです。");
+    Row(1, "look sink", "戸が外れています。");
+}
+
+// The knife is taken.
+void Scene126() {
+    DrawPicture("0L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ");
+    Take(3, "knife");
+}
+
+// The entrance wall: front door, bookcase, telephone.
+void Scene130() {
+    ClearCommands();
+    Exits(140, 120, 0, 110);
+    ClearPicture();
+    DrawPicture(pictures::EntranceWall);
+    Row(0, "look", "本棚(bookcase)，電話(telephone)，ドア(door)があります。", 0);
+    Row(1, "look bookcase", "本が、いっぱいあります。", 0);
+    Row(2, "look telephone", "コードレスです。", 0);
+    Row(3, "use telephone", "電話番号を入力して下さい。", 131);
+    Row(4, "read picturebook", "絵本の中に、ヘソクリ(money)がありました！　なんと、１２万７千円もあります。", 139);
+    Row(5, "look door", "玄関のドアです。カギは、開いています。", 0);
+    Row(6, "open door", "あきらめて、外に出るのですか？", 0);
+    Row(7, "look picturebook", "コッペパンマンの絵本があります。", 0);
+    Row(8, "move telephone", "電話の下には、何もありません。", 0);
+    Row(9, "move bookcase", "本がいっぱい詰まっているので、動かせません。", 0);
+    Row(10, "kick door", "近所迷惑なので、やめときましょう。", 0);
+}
+
+// The desk wall: computer on a desk with a drawer pedestal.
+void Scene140() {
+    ClearCommands();
+    Exits(110, 130, 0, 120);
+    ClearPicture();
+    DrawPicture(pictures::DeskWall);
+    Row(0, "look", "パソコン(pc)，机(desk)があります。", 0);
+    Row(1, "look pc", "電源ボタン(button)があります。", 0);
+    Row(2, "look desk", "引き出し(drawer)があります。", 0);
+    Row(3, "push button", "パソコンが動きました。", 141);
+    Row(4, "look drawer", "カギが、かかっています。", 0);
+    Row(5, "open drawer", "開きません。", 0);
+    Row(6, "look button", "特に変わったところはありません。", 0);
+    Row(7, "move desk", "重くて、動かせません。", 0);
+    Row(8, "move pc", "何も見つかりません。", 0);
+    Row(9, "kick desk", "ガンッ！ クーッ．．． 机のカドで、小指を打ちました。", 0);
+}
+
+}  // namespace script

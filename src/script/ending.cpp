@@ -1,0 +1,59 @@
+// The money in the picture book, the wife's return and the final screen.
+#include "script/ending_pictures.h"
+#include "script/home_page.h"
+#include "script/scene_ops.h"
+
+namespace script {
+
+namespace {
+void PrintAt(float x, float y, const std::string& text) {
+    advlib::Window().SetPrintPosition(x, y);
+    advlib::Window().PrintText(text);
+}
+}  // namespace
+
+// The open picture book with the money in it.
+void Scene139() {
+    Exits(0, 0, 0, 0);
+    ClearPicture();
+    DrawPicture(pictures::PictureBook);
+    ClearCommands();
+    Row(0, "look money", "この金があれば、豪遊できます。　^O^)/", 0);
+    Row(1, "take money", "いただきまーす！", 990);
+    Row(2, "look", "ヘソクリ(money)があります。", 0);
+}
+
+// The wife comes home.
+void Scene990() {
+    advlib::Window().ShowMessageBox("妻の声", "「あなた、何してるの！」", advlib::BoxIcon::Warning);
+    ClearPicture();
+    Message("");
+    ClearCommands();
+    Row(0, "look", "目の前に鬼神が立っています。", 0);
+    Row(1, "yes", "はい．．．．．", 991);
+    Row(2, "use knife", "無駄です。妻は合気道三段です。", 0);
+    Row(3, "no", "バシッ！　殴られました。", 0);
+    PrintAt(200, 400, "    <<< いつの間にか妻が帰っていました！ >>>");
+    PrintAt(200, 800, "妻「その、お金をどうする気？」");
+    PrintAt(200, 1200, "私「．．．．．．」");
+    PrintAt(200, 1700, "妻「キャー！　何で流しの戸がこわれてるの。」");
+    PrintAt(200, 2100, "妻「キャー！　何で枕が引き裂かれてるの。」");
+    PrintAt(200, 2500, "妻「キャー！　何でチーズケーキが無くなってるの！」");
+    PrintAt(200, 2900, "妻「○×☆★▼□§＠∞∞∞！！！！！！。」");
+    PrintAt(200, 3400, "妻「来月から、３ヶ月はこづかい無しです！　　いいわね！！」");
+    PrintAt(200, 4000, "私「．．．．．．」");
+    PrintAt(200, 4500, "    ［ヒント：yesと入力した方がいいですよ。］");
+}
+
+// The final screen.
+void Scene991() {
+    ClearCommands();
+    ClearPicture();
+    DrawPicture(pictures::Fin);
+    advlib::Window().SetPictureFontSize(12);
+    PrintAt(200, 3800, "※下記のホームページから、次作品等もダウンロードできます。");
+    PrintAt(200, 4100, "  是非、一度見に来てください。");
+    PrintAt(800, 4500, kHomePage);
+}
+
+}  // namespace script

@@ -1,0 +1,56 @@
+// The handful of operations a scene branch is made of, so that each branch
+// reads line for line like its scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/advlib.h"
+#include "picture/picture.h"
+
+namespace script {
+
+using advlib::ClearCommands;
+using advlib::DrawPicture;
+using advlib::ShowItems;
+
+inline void Exits(std::int16_t right, std::int16_t left, std::int16_t front, std::int16_t back) {
+    advlib::GoRight = right;
+    advlib::GoLeft = left;
+    advlib::GoFront = front;
+    advlib::GoBack = back;
+}
+
+inline void ClearPicture() { advlib::Window().ClearPicture(); }
+
+inline void Message(const std::string& text) { advlib::Window().SetMessageText(text); }
+
+// A whole row: command, response, next scene.
+inline void Row(int row, const std::string& cmd, const std::string& msg, std::int16_t next) {
+    advlib::Cmd[row] = cmd;
+    advlib::Msg[row] = msg;
+    advlib::NextNo[row] = next;
+}
+
+// Command and response only; the row keeps its next scene.
+inline void Row(int row, const std::string& cmd, const std::string& msg) {
+    advlib::Cmd[row] = cmd;
+    advlib::Msg[row] = msg;
+}
+
+// Response and next scene only; the row keeps its command.
+inline void Answer(int row, const std::string& msg, std::int16_t next) {
+    advlib::Msg[row] = msg;
+    advlib::NextNo[row] = next;
+}
+
+inline void Command(int row, const std::string& cmd) { advlib::Cmd[row] = cmd; }
+
+inline bool Holds(int slot, const std::string& item) { return advlib::ItemSlot[slot] == item; }
+
+inline void Take(int slot, const std::string& item) {
+    advlib::ItemSlot[slot] = item;
+    ShowItems();
+}
+
+}  // namespace script

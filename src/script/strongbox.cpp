@@ -1,0 +1,66 @@
+// The strongbox behind the framed picture of the western room's door wall.
+#include "script/scene_ops.h"
+#include "script/strongbox_pictures.h"
+
+namespace script {
+
+// The picture is pushed aside: the strongbox shows where it hung.
+void Scene232() {
+    DrawPicture(pictures::FrameErase);
+    DrawPicture(pictures::FrameMoved);
+    DrawPicture("1B190165245220 B195170245215 C205195005 ");
+    Row(0, "look", "ドア(door)，絵(picture)，金庫(strongbox)があります。");
+    Row(5, "look strongbox", "カギ穴が３つあります。                        [ヒント：backで元の画面に戻ります]", 233);
+    Row(6, "open strongbox", "開きません。");
+}
+
+// The front of the strongbox: dial and three keyholes.
+void Scene233() {
+    advlib::KeyCount = 0;
+    ClearCommands();
+    ClearPicture();
+    DrawPicture(pictures::StrongboxFront);
+    Row(0, "back", "", 230);
+    Row(1, "look", "金庫(strongbox)があります。", 0);
+    Row(2, "look strongbox", "カギ穴が３つあります。", 0);
+    Row(3, "open strongbox", "", 237);
+    Answer(4, "ガチャッ！", 234);
+    if (Holds(0, "red_key")) Command(4, "use red_key");
+    Answer(5, "ガチャッ！", 235);
+    if (Holds(1, "blue_key")) Command(5, "use blue_key");
+    Answer(6, "ガチャッ！", 236);
+    if (Holds(2, "yellow_key")) Command(6, "use yellow_key");
+}
+
+// A key in the left keyhole.
+void Scene234() {
+    DrawPicture("1L185400195385 L195385215405 L215405210420 L210420185400 L205395240355 ");
+    advlib::KeyUseEnding(4);
+}
+
+// A key in the middle keyhole.
+void Scene235() {
+    DrawPicture("1L235400245385 L245385265405 L265405260420 L260420235400 L255395290355 ");
+    advlib::KeyUseEnding(5);
+}
+
+// A key in the right keyhole.
+void Scene236() {
+    DrawPicture("1L285400295385 L295385315405 L315405310420 L310420285400 L305395340355 ");
+    advlib::KeyUseEnding(6);
+}
+
+// Opening the strongbox: only with all three keys turned.
+void Scene237() {
+    if (advlib::KeyCount < 3) {
+        Message("開きません。");
+        return;
+    }
+    Message("金庫を開けました。");
+    ClearPicture();
+    DrawPicture(pictures::StrongboxOpen);
+    Row(1, "look", "メモ(memo)があります。");
+    Row(3, "look memo", "数字かな？", 0);
+}
+
+}  // namespace script

@@ -1,0 +1,362 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QThread>
+
+#include "engine/advlib.h"
+#include "picture/picture.h"
+#include "ui/help_texts.h"
+#include "ui/title_lettering.h"
+
+namespace {
+
+QColor ToColour(advlib::Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
+advlib::Colour FromColour(QColor c) { return static_cast<advlib::Colour>(c.rgb() & 0xFFFFFFu); }
+QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+// The window's client area as designed, in twips.
+constexpr double kClientWidth = 8985;
+constexpr double kClientHeight = 6375;
+
+// The virtual-key code of a key, as the game's key handler knows them.
+std::int16_t VirtualKey(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return advlib::kKeyEnter;
+        case Qt::Key_Left: return advlib::kKeyLeft;
+        case Qt::Key_Up: return advlib::kKeyUp;
+        case Qt::Key_Right: return advlib::kKeyRight;
+        case Qt::Key_Down: return advlib::kKeyDown;
+        case Qt::Key_Escape: return 27;
+        default:
+            if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::int16_t>(key);
+            if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::int16_t>(key);
+            if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::int16_t>(112 + key - Qt::Key_F1);
+            return 0;
+    }
+}
+
+std::int16_t ShiftState(Qt::KeyboardModifiers m) {
+    return static_cast<std::int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                                     (m & Qt::AltModifier ? 4 : 0));
+}
+
+// 32 x 32, sixteen colours: the flat's front door under a roof.
+QIcon GameIcon() {
+    QImage icon(32, 32, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 16; ++i) palette.append(qRgb(0, 0, 0));
+    palette[15] = qRgb(255, 255, 255);
+    palette[14] = qRgb(255, 255, 0);
+    icon.setColorTable(palette);
+    icon.fill(0);
+    auto line = [&](int x1, int y1, int x2, int y2, uint colour) {
+        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        for (int s = 0; s <= steps; ++s) {
+            const int x = x1 + (steps ? (x2 - x1) * s / steps : 0);
+            const int y = y1 + (steps ? (y2 - y1) * s / steps : 0);
+            icon.setPixel(x, y, colour);
+        }
+    };
+    line(3, 14, 16, 3, 15);
+    line(16, 3, 28, 14, 15);
+    line(6, 12, 6, 29, 15);
+    line(26, 12, 26, 29, 15);
+    line(2, 29, 29, 29, 15);
+    line(13, 18, 13, 29, 15);
+    line(19, 18, 19, 29, 15);
+    line(13, 18, 19, 18, 15);
+    line(17, 23, 17, 24, 14);
+    for (int y = 15; y <= 19; ++y) line(8, y, 11, y, 14);
+    return QIcon(QPixmap::fromImage(icon));
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), image.Image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    image.Resize(contentsRect().size());
+}
+
+Form1::Form1() {
+    setWindowTitle(QStringLiteral("Divudovud"));
+    setWindowIcon(GameIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(GameFont(10.5));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    Picture1 = new PictureBox(client);
+    Picture1->setAccessibleName(QStringLiteral("画面"));
+    QPalette pal = Picture1->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    Picture1->setPalette(pal);
+    Picture1->image.SetFore(palette().color(QPalette::HighlightedText));
+
+    Text1 = new QLineEdit(client);
+    Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::StrongFocus);
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; }"));
+    Text1->setAccessibleName(QStringLiteral("メッセージ"));
+
+    Text2 = new QLineEdit(client);
+    Text2->setAccessibleName(QStringLiteral("コマンド"));
+
+    Text3 = new QPlainTextEdit(client);
+    Text3->setReadOnly(true);
+    Text3->setFocusPolicy(Qt::StrongFocus);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #E0E0E0; }"));
+    Text3->setAccessibleName(QStringLiteral("アイテム"));
+
+    Label1 = new QLabel(QStringLiteral("Item"), client);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    BuildMenus();
+
+    const layout::Controls designed = layout::Designed();
+    Apply(designed);
+    Picture1->setGeometry(qRound(designed.picture.left / TwipsPerPixel()), qRound(designed.picture.top / TwipsPerPixel()),
+                          qRound(designed.picture.width / TwipsPerPixel()), qRound(designed.picture.height / TwipsPerPixel()));
+    FixSize();
+
+    advlib::SetPlatform(this);
+    qApp->installEventFilter(this);
+}
+
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+    advlib::SetPlatform(nullptr);
+}
+
+void Form1::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F&ﾌ)"));
+    start = file->addAction(QStringLiteral("ｹﾞｰﾑ開始(&S&ｽ)"), this, &Form1::start_Click);
+    End = file->addAction(QStringLiteral("ｹﾞｰﾑ終了(&X&ｼ)"), this, &Form1::End_Click);
+    display = bar->addMenu(QStringLiteral("表示(&V&ﾋ)"));
+    normal = display->addAction(QStringLiteral("標準(&N&ﾋ)"), this, &Form1::normal_Click);
+    maxium = display->addAction(QStringLiteral("最大(&M&ｻ)"), this, &Form1::maxium_Click);
+    help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H&ﾍ)"));
+    play = help->addAction(QStringLiteral("遊び方(&P&ｱ)"), this, &Form1::play_Click);
+    command = help->addAction(QStringLiteral("ｺﾏﾝﾄﾞ(&C&ｺ)"), this, &Form1::command_Click);
+    story = help->addAction(QStringLiteral("ｽﾄｰﾘｰ(&S&ｽ)"), this, &Form1::story_Click);
+    about = help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)"), this, &Form1::about_Click);
+}
+
+double Form1::TwipsPerPixel() const {
+    const int dpi = logicalDpiX();
+    return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
+QSize Form1::DesignedClientPixels() const {
+    return {qRound(kClientWidth / TwipsPerPixel()), qRound(kClientHeight / TwipsPerPixel())};
+}
+
+void Form1::FixSize() {
+    const QSize client = DesignedClientPixels();
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+}
+
+layout::Controls Form1::CurrentControls() const {
+    const double t = TwipsPerPixel();
+    auto read = [t](const QWidget* w) {
+        return layout::Control{w->x() * t, w->y() * t, w->width() * t, w->height() * t, w->font().pointSizeF()};
+    };
+    layout::Controls c;
+    c.picture = read(Picture1);
+    c.picture.fontSize = Picture1->image.Font().pointSizeF();
+    c.message = read(Text1);
+    c.input = read(Text2);
+    c.items = read(Text3);
+    c.label = read(Label1);
+    c.scaleWidth = Picture1->image.ScaleWidth();
+    c.scaleHeight = Picture1->image.ScaleHeight();
+    return c;
+}
+
+void Form1::Apply(const layout::Controls& c) {
+    const double t = TwipsPerPixel();
+    auto place = [t](QWidget* w, const layout::Control& g) {
+        w->setGeometry(qRound(g.left / t), qRound(g.top / t), qRound(g.width / t), qRound(g.height / t));
+        w->setFont(GameFont(g.fontSize));
+    };
+    Picture1->setGeometry(qRound(c.picture.left / t), qRound(c.picture.top / t), qRound(c.picture.width / t),
+                          qRound(c.picture.height / t));
+    Picture1->image.SetScale(c.scaleWidth, c.scaleHeight);
+    place(Text1, c.message);
+    place(Text2, c.input);
+    place(Text3, c.items);
+    place(Label1, c.label);
+}
+
+void Form1::Form_load() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    show();
+    maxium_Click();
+    advlib::DrawPicture(pictures::Title1);
+    advlib::DrawPicture(pictures::Title2);
+    advlib::DrawPicture(pictures::Title3);
+    SetMessageText("～　Dezuruva　～");
+    SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
+    loaded_ = true;
+}
+
+void Form1::start_Click() { advlib::start_Click(); }
+
+void Form1::End_Click() {
+    // At once: nothing is saved and no question is asked.
+    std::exit(0);
+}
+
+void Form1::RedrawScene() {
+    // Running these again would judge a code, turn a key or bring the wife
+    // home once more instead of redrawing the screen.
+    const std::int16_t scene = advlib::SceneNo;
+    if (advlib::CodeWait != 0) return;
+    if (scene == 234 || scene == 235 || scene == 236 || scene == 990) return;
+    advlib::RunScene();
+}
+
+void Form1::normal_Click() {
+    showNormal();
+    FixSize();
+    Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
+    RedrawScene();
+}
+
+void Form1::maxium_Click() {
+    const QSize before = size();
+    const bool wasMaximised = isMaximized() && before != minimumSize();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showMaximized();
+    // The window manager maximises in its own time: wait (a bounded while)
+    // until the window has its maximised size and holds it.
+    QElapsedTimer timer;
+    timer.start();
+    QSize last = size();
+    qint64 stableSince = -1;
+    while (!wasMaximised && timer.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        const QSize now = size();
+        if (now != last) {
+            last = now;
+            stableSince = timer.elapsed();
+        } else if (now != before && stableSince >= 0 && timer.elapsed() - stableSince >= 150) {
+            break;
+        } else if (now != before && stableSince < 0) {
+            stableSince = timer.elapsed();
+        }
+        QThread::msleep(5);
+    }
+    const double t = TwipsPerPixel();
+    const double W = frameGeometry().width() * t;
+    const double C = width() * t;
+    Apply(layout::Maximised(CurrentControls(), W, C, t));
+    RedrawScene();
+}
+
+void Form1::play_Click() { ShowMessageBox("How to play", help::HowToPlayText(), advlib::BoxIcon::Information); }
+void Form1::command_Click() { ShowMessageBox("Command", help::CommandText(), advlib::BoxIcon::Information); }
+void Form1::story_Click() { ShowMessageBox("Story", help::StoryText(), advlib::BoxIcon::Information); }
+void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advlib::BoxIcon::Information); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        // Keys of this window only (not of a message box or an open menu),
+        // and each press once: where it is first delivered.
+        const bool first = focus ? widget == focus : widget == this;
+        if (widget->window() == this && first && !qobject_cast<QMenuBar*>(widget)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- the window as the game sees it ---
+
+void Form1::ClearPicture() {
+    Picture1->image.Clear();
+    Picture1->update();
+}
+
+void Form1::DrawLine(float x1, float y1, float x2, float y2, advlib::Colour colour) {
+    Picture1->image.Line(x1, y1, x2, y2, ToColour(colour));
+    Picture1->update();
+}
+
+void Form1::DrawBox(float x1, float y1, float x2, float y2, advlib::Colour colour) {
+    Picture1->image.Box(x1, y1, x2, y2, ToColour(colour));
+    Picture1->update();
+}
+
+void Form1::DrawCircle(float x, float y, float r, advlib::Colour colour) {
+    Picture1->image.Circle(x, y, r, ToColour(colour));
+    Picture1->update();
+}
+
+advlib::Colour Form1::ForeColour() { return FromColour(Picture1->image.Fore()); }
+advlib::Colour Form1::BackColour() { return FromColour(Picture1->image.Back()); }
+
+void Form1::SetPrintPosition(float x, float y) { Picture1->image.SetPrintPosition(x, y); }
+
+void Form1::PrintText(const std::string& text) {
+    Picture1->image.Print(FromUtf8(text));
+    Picture1->update();
+}
+
+void Form1::SetPictureFontSize(float points) { Picture1->image.SetFontSize(points); }
+
+void Form1::SetMessageText(const std::string& text) {
+    Text1->setText(FromUtf8(text));
+    Text1->setCursorPosition(0);
+}
+
+std::string Form1::InputText() { return Text2->text().toStdString(); }
+
+void Form1::SetInputText(const std::string& text) { Text2->setText(FromUtf8(text)); }
+
+void Form1::FocusInput() { Text2->setFocus(Qt::OtherFocusReason); }
+
+void Form1::SetItemListText(const std::string& text) { Text3->setPlainText(FromUtf8(text)); }
+
+void Form1::ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) {
+    // Lines are kept apart by a lone carriage return; the box breaks there.
+    QString shown = FromUtf8(text);
+    shown.replace(QChar('\r'), QChar('\n'));
+    QMessageBox box(icon == advlib::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    FromUtf8(title), shown, QMessageBox::Ok, this);
+    box.exec();
+}

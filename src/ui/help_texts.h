@@ -1,0 +1,18 @@
+// The texts of the four Help boxes: lines joined by a lone carriage return.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace help {
+
+inline constexpr char kAuthor[] = "Divudovud プロジェクト";
+
+std::string JoinLines(const std::vector<std::string>& lines);
+
+std::string HowToPlayText();
+std::string CommandText();
+std::string StoryText();
+std::string VersionText();
+
+}  // namespace help

@@ -1,0 +1,42 @@
+// Where the controls go in the two layouts, in twips, and at which font
+// sizes.  Kept apart from the window so that any screen width can be tried.
+#pragma once
+
+namespace layout {
+
+struct Control {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double fontSize = 0;
+};
+
+struct Controls {
+    Control picture;  // Picture1
+    Control message;  // Text1
+    Control input;    // Text2
+    Control items;    // Text3
+    Control label;    // Label1
+    double scaleWidth = 7500;
+    double scaleHeight = 4956;
+};
+
+// The controls as designed.
+Controls Designed();
+
+// A value as the window reports it back: whole pixels, in twips.
+double ReadBack(double twips, double twipsPerPixel);
+
+// The normal layout applied to the current controls.
+Controls Normal(const Controls& current, double twipsPerPixel);
+
+// The layout font size for a maximised window of outer width W (twips):
+// 15 above 15000, 11 above 12000, and 0 (no relayout) otherwise.
+int MaximisedFontSize(double outerWidth);
+
+// The maximised layout applied to the current controls, for a window of
+// outer width W and client-area width C (both twips).
+Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double twipsPerPixel);
+
+}  // namespace layout

@@ -1,0 +1,53 @@
+// Renders picture strings, one over the other, to a PNG:
+//   render_picture [--max] [--zoom N] OUT.png STRING...   (or "-" to read lines)
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+#include "picture/picture.h"
+#include "ui/image_platform.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bool normal = true;
+    int zoom = 1;
+    std::string out;
+    std::vector<std::string> pictures;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--max") {
+            normal = false;
+        } else if (arg == "--zoom" && i + 1 < argc) {
+            zoom = std::stoi(argv[++i]);
+        } else if (out.empty()) {
+            out = arg;
+        } else if (arg == "-") {
+            for (std::string line; std::getline(std::cin, line);) pictures.push_back(line);
+        } else {
+            pictures.push_back(arg);
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: render_picture [--max] [--zoom N] OUT.png STRING... | -\n");
+        return 2;
+    }
+    ImagePlatform platform(normal);
+    advlib::SetPlatform(&platform);
+    for (const auto& picture : pictures) {
+        advlib::DrawPicture(picture);
+        int counts[3] = {0, 0, 0};
+        for (const auto& prim : advlib::ReadPicture(picture).primitives) {
+            ++counts[prim.kind == 'L' ? 0 : prim.kind == 'B' ? 1 : 2];
+        }
+        std::printf("%zu characters: %d primitives (%d lines, %d boxes, %d circles)\n", picture.size(),
+                    counts[0] + counts[1] + counts[2], counts[0], counts[1], counts[2]);
+    }
+    QImage image = platform.picture.Image();
+    if (zoom > 1) image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image.save(QString::fromStdString(out)) ? 0 : 1;
+}

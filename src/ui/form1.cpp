@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
@@ -221,13 +222,21 @@ void Form1::Form_load() {
     const QSize outer = frameGeometry().size();
     move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
     show();
+    // Let the window manager take the window on before asking it to
+    // maximise it.
+    QElapsedTimer timer;
+    timer.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && timer.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(5);
+    }
     maxium_Click();
     advlib::DrawPicture(pictures::Title1);
     advlib::DrawPicture(pictures::Title2);
     advlib::DrawPicture(pictures::Title3);
     SetMessageText("～　Dezuruva　～");
     SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
-    loaded_ = true;
+    FocusInput();
 }
 
 void Form1::start_Click() { advlib::start_Click(); }
@@ -291,14 +300,21 @@ void Form1::story_Click() { ShowMessageBox("Story", help::StoryText(), advlib::B
 void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advlib::BoxIcon::Information); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    if (event->type() == QEvent::KeyRelease) {
+        handledKey_ = nullptr;
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
         // Keys of this window only (not of a message box or an open menu),
-        // and each press once: where it is first delivered.
+        // and each press once: where it is first delivered.  A press that a
+        // control ignores travels on to its parents as the same event, and
+        // by then a message box of the game may have taken the focus away.
         const bool first = focus ? widget == focus : widget == this;
-        if (widget->window() == this && first && !qobject_cast<QMenuBar*>(widget)) {
-            auto* key = static_cast<QKeyEvent*>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool again = event == handledKey_ && key->key() == handledCode_;
+        if (widget->window() == this && first && !again && !qobject_cast<QMenuBar*>(widget)) {
+            handledKey_ = event;
+            handledCode_ = key->key();
             advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
         }
     }

@@ -99,5 +99,7 @@ private:
     void FixSize();
     QSize DesignedClientPixels() const;
 
-    bool loaded_ = false;
+    // The key press being handled, until its key is released.
+    const QEvent* handledKey_ = nullptr;
+    int handledCode_ = 0;
 };

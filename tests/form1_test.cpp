@@ -1,0 +1,293 @@
+// The window on Qt's offscreen platform: menus, title screen, keys, the
+// picture area and both layouts.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/advlib.h"
+#include "picture/picture.h"
+#include "ui/form1.h"
+
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        advlib::ResetState();
+        form = std::make_unique<Form1>();
+        form->Form_load();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        advlib::ResetState();
+    }
+
+    QString Message() const { return form->Text1->text(); }
+    void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(target, key, mods);
+    }
+    void Type(const QString& line) {
+        form->Text2->setFocus();
+        form->Text2->setText(line);
+        Key(form->Text2, Qt::Key_Return);
+    }
+    // The inner picture as it is on screen.
+    QImage Shown() const {
+        const QImage all = form->Picture1->grab().toImage();
+        return all.copy(form->Picture1->contentsRect());
+    }
+    static int ForegroundPixels(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0;
+        return n;
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+// Closes whatever modal box opens next, and remembers what it said.
+struct BoxWatcher {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int seen = 0;
+    void Arm() {
+        QTimer::singleShot(0, [this] { Close(); });
+    }
+    void Close() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [this] { Close(); });
+            return;
+        }
+        ++seen;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    }
+};
+
+TEST_F(Window, MenusCarryTheirCaptionsInOrder) {
+    EXPECT_EQ(form->windowTitle(), "Divudovud");
+    const std::vector<std::pair<QMenu*, std::vector<QString>>> menus = {
+        {form->file, {"ｹﾞｰﾑ開始(&S&ｽ)", "ｹﾞｰﾑ終了(&X&ｼ)"}},
+        {form->display, {"標準(&N&ﾋ)", "最大(&M&ｻ)"}},
+        {form->help, {"遊び方(&P&ｱ)", "ｺﾏﾝﾄﾞ(&C&ｺ)", "ｽﾄｰﾘｰ(&S&ｽ)", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)"}},
+    };
+    EXPECT_EQ(form->file->title(), "ﾌｧｲﾙ(&F&ﾌ)");
+    EXPECT_EQ(form->display->title(), "表示(&V&ﾋ)");
+    EXPECT_EQ(form->help->title(), "ﾍﾙﾌﾟ(&H&ﾍ)");
+    for (const auto& [menu, captions] : menus) {
+        const auto actions = menu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(captions.size()));
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            EXPECT_EQ(actions[i]->text(), captions[i]);
+            EXPECT_FALSE(actions[i]->isSeparator());
+            EXPECT_TRUE(actions[i]->shortcut().isEmpty());
+            EXPECT_FALSE(actions[i]->isCheckable());
+        }
+    }
+}
+
+TEST_F(Window, TitleScreenAndEnterOnIt) {
+    EXPECT_EQ(Message(), "～　Dezuruva　～");
+    EXPECT_EQ(form->Text2->text(), "［ファイル］－［ゲーム開始］にてスタートです。");
+    EXPECT_EQ(form->Text3->toPlainText(), "");
+    EXPECT_EQ(form->Label1->text(), "Item");
+    EXPECT_GT(ForegroundPixels(Shown()), 500) << "the title lettering is drawn";
+    Key(form->Text2, Qt::Key_Return);
+    EXPECT_EQ(Message(), "それは、できません。");
+    EXPECT_EQ(form->Text2->text(), "");
+    Key(form->Text2, Qt::Key_Up);
+    EXPECT_EQ(Message(), "それは、できません。") << "no exits on the title screen";
+}
+
+TEST_F(Window, AccessibleNames) {
+    EXPECT_EQ(form->Picture1->accessibleName(), "画面");
+    EXPECT_EQ(form->Text1->accessibleName(), "メッセージ");
+    EXPECT_EQ(form->Text2->accessibleName(), "コマンド");
+    EXPECT_EQ(form->Text3->accessibleName(), "アイテム");
+}
+
+TEST_F(Window, KeysReachTheGameOnceWhereverTheFocusIs) {
+    form->start->trigger();
+    EXPECT_EQ(advlib::SceneNo, 110);
+    EXPECT_EQ(QApplication::focusWidget(), form->Text2);
+    for (QWidget* focus : {static_cast<QWidget*>(form->Text3), static_cast<QWidget*>(form->Text1)}) {
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        form->Text2->setText("look");
+        Key(focus, Qt::Key_Return);
+        EXPECT_EQ(Message(), "ドア(door)，カレンダー(calender)があります。");
+        EXPECT_EQ(form->Text2->text(), "");
+    }
+    // The up arrow that the input line ignores goes on to its parents:
+    // still one move, not several.
+    Type("open door");
+    Key(form->Text2, Qt::Key_Up);
+    EXPECT_EQ(advlib::SceneNo, 210);
+    Key(form->Text2, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(advlib::SceneNo, 220) << "one turn to the right, from 210 to 220";
+    Key(form->Text2, Qt::Key_Escape);
+    Key(form->Text2, Qt::Key_F1);
+    EXPECT_EQ(advlib::SceneNo, 220);
+}
+
+TEST_F(Window, ItemListShowsOneLinePerItem) {
+    form->SetItemListText("red_key\r\nknife\r\n");
+    EXPECT_EQ(form->Text3->toPlainText(), "red_key\nknife\n");
+    EXPECT_EQ(form->Text3->document()->blockCount(), 3) << "two items and the empty end, no blank between";
+}
+
+TEST_F(Window, HelpBoxesAreModalAndChangeNothing) {
+    form->start->trigger();
+    Type("push button");  // not here: default answer
+    form->SetInputText("");
+    advlib::SceneNo = 131;
+    advlib::RunScene();  // telephone prompt armed
+    ASSERT_EQ(advlib::CodeWait, 1);
+    const QString message = Message();
+    const QImage before = Shown();
+    const std::vector<std::pair<QAction*, QString>> boxes = {
+        {form->play, "How to play"}, {form->command, "Command"}, {form->story, "Story"}, {form->about, "Version"}};
+    for (const auto& [action, title] : boxes) {
+        BoxWatcher watcher;
+        watcher.Arm();
+        action->trigger();
+        EXPECT_EQ(watcher.seen, 1);
+        EXPECT_EQ(watcher.title, title);
+        EXPECT_EQ(watcher.icon, QMessageBox::Information);
+        EXPECT_FALSE(watcher.text.contains('\r'));
+        EXPECT_TRUE(watcher.text.contains('\n')) << "every carriage return breaks the line";
+    }
+    EXPECT_EQ(advlib::CodeWait, 1);
+    EXPECT_EQ(advlib::SceneNo, 131);
+    EXPECT_EQ(Message(), message);
+    EXPECT_EQ(Shown(), before);
+    form->Text2->setText("814-9002");
+    Key(form->Text2, Qt::Key_Return);
+    EXPECT_EQ(advlib::SceneNo, 132) << "the next Enter still delivers the code";
+}
+
+TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
+    form->start->trigger();
+    advlib::SceneNo = 130;
+    advlib::RunScene();
+    Type("read picturebook");
+    ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
+    BoxWatcher watcher;
+    watcher.Arm();
+    Type("take money");
+    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(watcher.title, "妻の声");
+    EXPECT_EQ(watcher.text, "「あなた、何してるの！」");
+    EXPECT_EQ(watcher.icon, QMessageBox::Warning);
+    EXPECT_EQ(Message(), "");
+    // No layout change brings her home a second time.
+    form->normal_Click();
+    form->maxium_Click();
+    EXPECT_EQ(watcher.seen, 1);
+    Type("yes");
+    EXPECT_EQ(Message(), "はい．．．．．");
+}
+
+TEST_F(Window, PictureStaysUntilCleared) {
+    form->ClearPicture();
+    EXPECT_EQ(ForegroundPixels(Shown()), 0);
+    advlib::DrawPicture("1B100100200200 ");
+    form->Picture1->repaint();
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_GT(ForegroundPixels(Shown()), 0);
+    form->ClearPicture();
+    EXPECT_EQ(ForegroundPixels(Shown()), 0);
+}
+
+TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
+    for (bool normalLayout : {true, false}) {
+        normalLayout ? form->normal_Click() : form->maxium_Click();
+        const layout::Controls c = form->CurrentControls();
+        const double scaleHeight = c.scaleHeight;
+        form->ClearPicture();
+        advlib::DrawPicture("1B100100400300 ");
+        const QImage shown = Shown();
+        const int x1 = qRound(1000.0 * shown.width() / 7500), x2 = qRound(4000.0 * shown.width() / 7500);
+        const int y1 = qRound(1000.0 * shown.height() / scaleHeight), y2 = qRound(3000.0 * shown.height() / scaleHeight);
+        EXPECT_NE(shown.pixel(x1, y1) & 0xFFFFFF, 0u) << normalLayout;
+        EXPECT_NE(shown.pixel(x2, y2) & 0xFFFFFF, 0u) << normalLayout;
+        EXPECT_NE(shown.pixel((x1 + x2) / 2, y1) & 0xFFFFFF, 0u) << normalLayout;
+        EXPECT_EQ(shown.pixel((x1 + x2) / 2, (y1 + y2) / 2) & 0xFFFFFF, 0u) << "no fill";
+        EXPECT_EQ(shown.pixel(x1 - 2, y1) & 0xFFFFFF, 0u);
+        EXPECT_EQ(ForegroundPixels(shown), 2 * (x2 - x1) + 2 * (y2 - y1)) << "a one-pixel outline";
+    }
+}
+
+TEST_F(Window, LayoutsRedrawTheSceneAtTheNewSize) {
+    form->start->trigger();
+    Type("look");
+    ASSERT_EQ(advlib::SceneNo, 0) << "an answer only: nothing to redraw";
+    Type("");
+    form->normal_Click();
+    EXPECT_EQ(Message(), "それは、できません。");
+    advlib::SceneNo = 110;
+    form->normal_Click();
+    EXPECT_EQ(Message(), "[ヒント：lookと入力して見てください。 ※半角小文字]") << "scene 110 ran again";
+    EXPECT_EQ(form->Picture1->image.ScaleHeight(), 4956);
+    EXPECT_EQ(form->Picture1->contentsRect().size(), QSize(501, 329));
+    EXPECT_EQ(form->Text1->font().pointSizeF(), 9);
+    form->SetMessageText("");
+    form->maxium_Click();
+    EXPECT_EQ(Message(), "[ヒント：lookと入力して見てください。 ※半角小文字]");
+}
+
+TEST_F(Window, MaximisedLayoutFillsTheScreen) {
+    const layout::Controls c = form->CurrentControls();
+    const double t = form->TwipsPerPixel();
+    const double W = form->frameGeometry().width() * t;
+    const int F = layout::MaximisedFontSize(W);
+    // Each screen the window is tried on says which layout font it expects.
+    if (qEnvironmentVariableIsSet("EXPECTED_LAYOUT_FONT")) {
+        EXPECT_EQ(F, qEnvironmentVariableIntValue("EXPECTED_LAYOUT_FONT")) << "outer width " << W;
+    }
+    if (F == 0) {
+        EXPECT_EQ(form->Picture1->size(), QSize(505, 333)) << "a small screen keeps the designed controls";
+        EXPECT_EQ(c.scaleHeight, 4956);
+        return;
+    }
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(c.scaleHeight, 5000);
+    EXPECT_EQ(form->Text1->font().pointSizeF(), F);
+    EXPECT_EQ(form->Text3->font().pointSizeF(), F - 1);
+    EXPECT_EQ(form->Label1->font().pointSizeF(), 15);
+    EXPECT_NEAR(form->Picture1->width() * t, form->width() * t - 2000, t);
+    EXPECT_LE(form->Text2->geometry().bottom(), form->centralWidget()->height());
+    EXPECT_LE(form->Text3->geometry().right(), form->centralWidget()->width());
+    form->normal_Click();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->Picture1->size(), QSize(505, 333));
+    form->maxium_Click();
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

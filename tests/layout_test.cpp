@@ -1,0 +1,103 @@
+// Where the two layouts put the controls, for any screen width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ui/layout.h"
+
+namespace {
+
+constexpr double kTpp = 15;  // twips a pixel at 96 dpi
+
+struct MaxCase {
+    double outerWidth;
+    double clientWidth;
+    int font;  // 0: nothing is relaid
+};
+
+class MaximisedLayout : public ::testing::TestWithParam<MaxCase> {};
+
+TEST_P(MaximisedLayout, FollowsTheWidthRules) {
+    const auto [W, C, F] = GetParam();
+    EXPECT_EQ(layout::MaximisedFontSize(W), F);
+    const layout::Controls before = layout::Designed();
+    const layout::Controls c = layout::Maximised(before, W, C, kTpp);
+    if (F == 0) {
+        EXPECT_EQ(c.picture.width, before.picture.width);
+        EXPECT_EQ(c.picture.height, before.picture.height);
+        EXPECT_EQ(c.scaleHeight, 4956);
+        EXPECT_EQ(c.message.fontSize, 9);
+        EXPECT_EQ(c.items.left, before.items.left);
+        EXPECT_EQ(c.label.fontSize, 12);
+        return;
+    }
+    auto px = [](double twips) { return std::round(twips / kTpp) * kTpp; };
+    EXPECT_EQ(c.picture.width, px(C - 2000));
+    EXPECT_EQ(c.picture.height, px(c.picture.width * 5172 / 7812.0));
+    EXPECT_EQ(c.scaleWidth, 7500);
+    EXPECT_EQ(c.scaleHeight, 5000);
+    EXPECT_EQ(c.message.top, px(c.picture.height + 200));
+    EXPECT_EQ(c.message.height, px(F * 350 / 9.0));
+    EXPECT_EQ(c.message.width, c.picture.width);
+    EXPECT_EQ(c.message.fontSize, F);
+    EXPECT_EQ(c.input.top, px(c.message.top + c.message.height + 100));
+    EXPECT_EQ(c.input.height, c.message.height);
+    EXPECT_EQ(c.input.width, c.picture.width);
+    EXPECT_EQ(c.input.fontSize, F);
+    EXPECT_EQ(c.items.left, px(c.picture.width + 200));
+    EXPECT_EQ(c.items.width, px(F * 1000 / 9.0));
+    EXPECT_EQ(c.items.height, px(c.picture.height - 360));
+    EXPECT_EQ(c.items.fontSize, F - 1);
+    EXPECT_EQ(c.label.left, px(c.picture.width + 600));
+    EXPECT_EQ(c.label.height, px(252));
+    EXPECT_EQ(c.label.width, px(612));
+    EXPECT_EQ(c.label.fontSize, 15);
+    // Never moved: the lefts and tops the layouts leave alone.
+    EXPECT_EQ(c.picture.left, 120);
+    EXPECT_EQ(c.picture.top, 120);
+    EXPECT_EQ(c.message.left, 120);
+    EXPECT_EQ(c.input.left, 120);
+    EXPECT_EQ(c.items.top, 480);
+    EXPECT_EQ(c.label.top, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MaximisedLayout,
+                         ::testing::Values(MaxCase{19200, 19200, 15},    // 1280 px
+                                           MaxCase{15015, 15015, 15},    // just above 15000
+                                           MaxCase{15000, 15000, 11},    // exactly 15000
+                                           MaxCase{13500, 13470, 11},    // 900 px with a border
+                                           MaxCase{12015, 12000, 11},    // just above 12000
+                                           MaxCase{12000, 12000, 0},     // exactly 12000
+                                           MaxCase{9000, 9000, 0}));     // 600 px
+
+TEST(MaximisedLayout, MeasuredValuesAtTheUsualScreen) {
+    // 1280 pixels: the text lines are 583.33 twips high before rounding.
+    const layout::Controls c = layout::Maximised(layout::Designed(), 19200, 19200, kTpp);
+    EXPECT_EQ(c.picture.width, 17205);   // 17200 rounded to 1147 px
+    EXPECT_EQ(c.picture.height, 11385);  // 17205 x 5172 / 7812 = 11390.6 -> 759 px
+    EXPECT_EQ(c.message.height, 585);    // 583.33 -> 39 px
+    EXPECT_EQ(c.items.width, 1665);      // 1666.67 -> 111 px
+}
+
+TEST(NormalLayout, RestoresTheDesignedControlsFromAnyState) {
+    const layout::Controls maximised = layout::Maximised(layout::Designed(), 19200, 19200, kTpp);
+    const layout::Controls c = layout::Normal(maximised, kTpp);
+    const layout::Controls d = layout::Designed();
+    auto same = [](const layout::Control& a, const layout::Control& b) {
+        // The designed values, as the controls report them in whole pixels.
+        EXPECT_NEAR(a.left, b.left, kTpp / 2);
+        EXPECT_NEAR(a.top, b.top, kTpp / 2);
+        EXPECT_NEAR(a.width, b.width, kTpp / 2);
+        EXPECT_NEAR(a.height, b.height, kTpp / 2);
+        EXPECT_EQ(a.fontSize, b.fontSize);
+    };
+    same(c.picture, d.picture);
+    same(c.message, d.message);
+    same(c.input, d.input);
+    same(c.items, d.items);
+    same(c.label, d.label);
+    EXPECT_EQ(c.scaleHeight, 4956);
+    EXPECT_EQ(c.scaleWidth, 7500);
+}
+
+}  // namespace

@@ -129,6 +129,8 @@ Form1::Form1() {
 
     Text3 = new QPlainTextEdit(client);
     Text3->setReadOnly(true);
+    // Locked, yet its lines can be selected and copied, by mouse or keys.
+    Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text3->setFocusPolicy(Qt::StrongFocus);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,0 +1,407 @@
+// The built game in a real window on an X desktop (Xvfb + openbox, started
+// by the test's wrapper): keys and menus through xdotool, the picture area
+// read back from screenshots, the message line and item list through the
+// clipboard, every step checked against the same step played in-process.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <string>
+#include <vector>
+
+#include "engine/advlib.h"
+#include "picture/picture.h"
+#include "ui/image_platform.h"
+#include "ui/layout.h"
+#include "ui/title_lettering.h"
+
+namespace {
+
+QString Sh(const QString& program, const QStringList& args, int timeoutMs = 10000) {
+    QProcess p;
+    p.start(program, args);
+    QElapsedTimer t;
+    t.start();
+    p.waitForFinished(timeoutMs);
+    if (t.elapsed() > 2000) fprintf(stderr, "slow tool call (%lld ms): %s %s\n", (long long)t.elapsed(), qPrintable(program), qPrintable(args.join(' ')));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Pixel for pixel, whatever colour space a screenshot says it is in.
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
+    return true;
+}
+
+void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The game, started as a player would start it.
+class Game {
+public:
+    ~Game() { Stop(); }
+
+    bool Start() {
+        // On the desktop itself, not on the offscreen platform this test draws on.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        process_.setProcessEnvironment(env);
+        process_.start(QString::fromLocal8Bit(qgetenv("DIVUDOVUD")), {});
+        if (!process_.waitForStarted(5000)) return false;
+        const QString pid = QString::number(process_.processId());
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15000 && window_.isEmpty()) {
+            for (const QString& id : Sh("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts)) {
+                if (Sh("xdotool", {"getwindowname", id}).trimmed() == "Divudovud") window_ = id;
+            }
+            Pause(100);
+        }
+        if (window_.isEmpty()) return false;
+        Sh("xdotool", {"windowactivate", "--sync", window_});
+        return true;
+    }
+
+    void Stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    bool Running() { return process_.state() == QProcess::Running; }
+    QString Pid() const { return QString::number(process_.processId()); }
+    const QString& Window() const { return window_; }
+
+    // The client area on the screen.
+    Rect Client() const {
+        const QString info = Sh("xwininfo", {"-id", window_});
+        auto number = [&](const char* label) {
+            const auto m = QRegularExpression(QString(label) + R"(:\s+(-?\d+))").match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")};
+    }
+
+    static QImage Screen() {
+        QProcess p;
+        p.start("import", {"-window", "root", "-depth", "8", "png:-"});
+        p.waitForFinished(10000);
+        return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Keys(const QStringList& keys) {
+        for (const QString& k : keys) {
+            Sh("xdotool", {"key", "--clearmodifiers", k});
+            Pause(60);
+        }
+    }
+    void Type(const QString& text) { Sh("xdotool", {"type", "--delay", "15", text}); }
+    void Click(int x, int y) {
+        Sh("xdotool", {"mousemove", QString::number(x), QString::number(y)});
+        Pause(30);
+        Sh("xdotool", {"click", "1"});
+        Pause(80);
+    }
+
+    // What a text box holds, as a player would copy it out.
+    QString Copy(int x, int y) {
+        Sh("sh", {"-c", "printf '' | xclip -selection clipboard"});
+        Click(x, y);
+        Keys({"ctrl+a", "ctrl+c"});
+        Pause(80);
+        return Sh("xclip", {"-o", "-selection", "clipboard"}, 3000);
+    }
+
+private:
+    QProcess process_;
+    QString window_;
+};
+
+// One step of play, done both in the window and in-process.
+struct Step {
+    const char* action;  // "start", "normal", "maximum", "cmd …", "code …", "key …", "box"
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "needs the desktop of tools/desktop.sh";
+        ASSERT_TRUE(game.Start()) << "the game's window did not appear";
+        advlib::ResetState();
+        expected = std::make_unique<ImagePlatform>(false);
+        advlib::SetPlatform(expected.get());
+        ASSERT_TRUE(WaitMaximised());
+        // The title screen, as the window draws it at start-up.
+        advlib::DrawPicture(pictures::Title1);
+        advlib::DrawPicture(pictures::Title2);
+        advlib::DrawPicture(pictures::Title3);
+        expected->message = "～　Dezuruva　～";
+        expected->input = "［ファイル］－［ゲーム開始］にてスタートです。";
+        FindPicture();
+    }
+    void TearDown() override {
+        game.Stop();
+        advlib::SetPlatform(nullptr);
+        advlib::ResetState();
+    }
+
+    bool WaitMaximised() {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (game.Client().w == 1280) return true;
+            Pause(100);
+        }
+        return false;
+    }
+
+    // The menu bar's height, from where the black picture area begins.
+    void FindPicture() {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            const Rect c = game.Client();
+            const QImage screen = Game::Screen();
+            for (int y = c.y; y < c.y + 80 && y + 30 < screen.height(); ++y) {
+                bool black = true;
+                for (int k = 0; k < 30 && black; ++k) black = (screen.pixel(c.x + 300, y + k) & 0xFFFFFF) == 0;
+                if (black) {
+                    menuBar = y - c.y - 10;
+                    return;
+                }
+            }
+            Pause(100);
+        }
+        FAIL() << "no picture area found";
+    }
+
+    // Where a control of the current layout lies on the screen, in pixels.
+    Rect OnScreen(const layout::Control& control) const {
+        const Rect c = game.Client();
+        return {c.x + qRound(control.left / 15), c.y + menuBar + qRound(control.top / 15), qRound(control.width / 15),
+                qRound(control.height / 15)};
+    }
+    layout::Controls Controls() const {
+        return maximised ? layout::Maximised(layout::Designed(), 19200, 19200, 15) : layout::Designed();
+    }
+
+    QImage ShownPicture() const {
+        const Rect inner = OnScreen(Controls().picture);
+        const QSize size = expected->picture.Size();
+        return Game::Screen().copy(inner.x + 2, inner.y + 2, size.width(), size.height());
+    }
+
+    QString Text(const layout::Control& control) {
+        const Rect r = OnScreen(control);
+        return game.Copy(r.x + r.w / 2, r.y + r.h / 2);
+    }
+
+    static QString Normalised(QString text) {
+        text.replace("\r\n", "\n");
+        while (text.endsWith('\n')) text.chop(1);
+        return text;
+    }
+
+    // Does the step in the window, and in-process for what it should show.
+    void Do(const Step& step) {
+        const std::string a = step.action;
+        const layout::Controls c = Controls();
+        const Rect input = OnScreen(c.input);
+        auto enter = [&](const std::string& line) {
+            game.Click(input.x + input.w / 2, input.y + input.h / 2);
+            game.Keys({"ctrl+a", "BackSpace"});
+            game.Type(QString::fromStdString(line));
+            expected->input = line;
+            game.Keys({"Return"});
+            advlib::Form_KeyDown(advlib::kKeyEnter, 0);
+        };
+        if (a == "start") {
+            game.Keys({"alt+f"});
+            Pause(300);
+            game.Keys({"s"});
+            advlib::NewGame();
+        } else if (a == "normal" || a == "maximum") {
+            game.Keys({"alt+v"});
+            Pause(300);
+            game.Keys({a == "normal" ? "n" : "m"});
+            maximised = a == "maximum";
+            auto next = std::make_unique<ImagePlatform>(!maximised);
+            next->message = expected->message;
+            next->input = expected->input;
+            next->items = expected->items;
+            next->boxesShown = expected->boxesShown;
+            expected = std::move(next);
+            advlib::SetPlatform(expected.get());
+            advlib::RunScene();  // only ever switched in a base view: all redrawn
+            Pause(1000);
+        } else if (a.rfind("cmd ", 0) == 0) {
+            enter(a.substr(4));
+        } else if (a.rfind("code ", 0) == 0) {
+            enter(a.substr(5));
+        } else if (a.rfind("key ", 0) == 0) {
+            const std::string k = a.substr(4);
+            game.Keys({QString::fromStdString(k == "left" ? "Left" : k == "right" ? "Right" : k == "up" ? "Up" : "Down")});
+            advlib::Form_KeyDown(k == "left" ? advlib::kKeyLeft : k == "right" ? advlib::kKeyRight : k == "up" ? advlib::kKeyUp : advlib::kKeyDown, 0);
+        }
+    }
+
+    // Waits (bounded) until the window shows what the step should show.
+    void Check(const Step& step) {
+        QElapsedTimer t;
+        t.start();
+        QImage shown;
+        do {
+            shown = ShownPicture();
+            if (SamePixels(shown, expected->picture.Image())) break;
+            Pause(150);
+        } while (t.elapsed() < 8000);
+        const bool same = SamePixels(shown, expected->picture.Image());
+        if (!same) {
+            shown.save(QString("/tmp/real-window-%1.png").arg(++failures));
+            expected->picture.Image().save(QString("/tmp/real-window-%1-expected.png").arg(failures));
+        }
+        ASSERT_TRUE(same) << "picture after \"" << step.action << "\" (see /tmp/real-window-" << failures << "*.png)";
+        const layout::Controls c = Controls();
+        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message) << "message after \"" << step.action << "\"";
+        EXPECT_EQ(Normalised(Text(c.items)).toStdString(), Normalised(QString::fromStdString(expected->items)).toStdString())
+            << "items after \"" << step.action << "\"";
+    }
+
+    void Play(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            if (std::string(step.action) == "cmd take money") {
+                PlayEnding();
+                continue;
+            }
+            Do(step);
+            Check(step);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    // "take money": the wife's box comes up once and takes its own Enter.
+    void PlayEnding() {
+        const int boxesBefore = expected->boxesShown;
+        Do({"cmd take money"});
+        EXPECT_EQ(expected->boxesShown, boxesBefore + 1);
+        QString box;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 8000 && box.isEmpty()) {
+            for (const QString& id : Sh("xdotool", {"search", "--onlyvisible", "--pid", game.Pid()}).split('\n', Qt::SkipEmptyParts)) {
+                if (Sh("xdotool", {"getwindowname", id}).trimmed() == "妻の声") box = id;
+            }
+            Pause(100);
+        }
+        ASSERT_FALSE(box.isEmpty()) << "the wife's message box did not open";
+        Sh("xdotool", {"windowactivate", "--sync", box});
+        game.Keys({"Return"});
+        Pause(500);
+        Check({"cmd take money"});
+    }
+
+    Game game;
+    std::unique_ptr<ImagePlatform> expected;
+    int menuBar = 0;
+    bool maximised = true;
+    int failures = 0;
+};
+
+TEST_F(RealWindow, TitleScreenThenEnterAndArrows) {
+    Check({"title screen"});
+    EXPECT_EQ(Normalised(Text(Controls().input)).toStdString(), "［ファイル］－［ゲーム開始］にてスタートです。");
+    Play({{"cmd look"}, {"key up"}});
+}
+
+TEST_F(RealWindow, WholeGame) {
+    Play({
+        {"start"},
+        {"cmd look"},
+        {"cmd look calender"},
+        {"cmd open door"},
+        {"key up"},
+        {"cmd push button"},
+        {"key right"},
+        {"cmd open closet"},
+        {"cmd use knife"},  // not yet: no knife
+        {"key right"},
+        {"cmd open door"},
+        {"key up"},
+        {"key left"},
+        {"cmd kick sink"},
+        {"cmd take knife"},
+        {"cmd open icebox"},
+        {"cmd eat cake"},
+        {"cmd take blue_key"},
+        {"key right"},
+        {"normal"},
+        {"key right"},
+        {"cmd push button"},
+        {"cmd use pc"},
+        {"code Elk"},
+        {"cmd use pc"},
+        {"code elk"},
+        {"cmd open drawer"},
+        {"cmd take red_key"},
+        {"cmd back"},
+        {"maximum"},
+        {"key right"},
+        {"cmd open door"},
+        {"key up"},
+        {"key right"},
+        {"cmd open closet"},
+        {"cmd use knife"},
+        {"cmd take yellow_key"},
+        {"key right"},
+        {"cmd move picture"},
+        {"cmd look strongbox"},
+        {"cmd use red_key"},
+        {"cmd use yellow_key"},
+        {"cmd use blue_key"},
+        {"cmd open strongbox"},
+        {"cmd look memo"},
+        {"key right"},
+        {"cmd look letter"},
+        {"key left"},
+        {"cmd open door"},
+        {"key up"},
+        {"cmd use telephone"},
+        {"code 814-9002"},
+        {"code 0917"},
+        {"cmd read picturebook"},
+        {"key left"},
+        {"cmd take money"},
+        {"cmd no"},
+        {"cmd yes"},
+        {"cmd look"},
+        {"start"},
+    });
+}
+
+TEST_F(RealWindow, ShortestWin) {
+    Play({{"start"}, {"key down"}, {"cmd read picturebook"}, {"cmd take money"}, {"cmd yes"}, {"start"}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // This process only draws the expected pictures.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (platform.isEmpty()) qunsetenv("QT_QPA_PLATFORM"); else qputenv("QT_QPA_PLATFORM", platform);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

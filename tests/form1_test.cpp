@@ -16,6 +16,8 @@
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "ui/form1.h"
+#include "ui/image_platform.h"
+#include "ui/title_lettering.h"
 
 namespace {
 
@@ -112,6 +114,25 @@ TEST_F(Window, TitleScreenAndEnterOnIt) {
     EXPECT_EQ(form->Text2->text(), "");
     Key(form->Text2, Qt::Key_Up);
     EXPECT_EQ(Message(), "それは、できません。") << "no exits on the title screen";
+}
+
+TEST_F(Window, TitleLetteringIsDrawnAnewInEachLayout) {
+    for (bool normalLayout : {true, false, true}) {
+        normalLayout ? form->normal_Click() : form->maxium_Click();
+        ImagePlatform reference(true);
+        const QSize size = Shown().size();
+        reference.picture.Resize(size);
+        reference.picture.SetScale(7500, form->CurrentControls().scaleHeight);
+        advlib::SetPlatform(&reference);
+        advlib::DrawPicture(pictures::Title1);
+        advlib::DrawPicture(pictures::Title2);
+        advlib::DrawPicture(pictures::Title3);
+        advlib::SetPlatform(form.get());
+        EXPECT_EQ(Shown().convertToFormat(QImage::Format_RGB32), reference.picture.Image()) << normalLayout;
+    }
+    form->start->trigger();
+    form->normal_Click();
+    EXPECT_EQ(advlib::SceneNo, 110) << "once a game is on, the layouts redraw the scene instead";
 }
 
 TEST_F(Window, AccessibleNames) {

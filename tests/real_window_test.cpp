@@ -80,7 +80,7 @@ public:
         }
     }
 
-    bool Running() { return process_.state() == QProcess::Running; }
+    bool EndsWithin(int ms) { return process_.state() == QProcess::NotRunning || process_.waitForFinished(ms); }
     QString Pid() const { return QString::number(process_.processId()); }
     const QString& Window() const { return window_; }
 
@@ -388,6 +388,15 @@ TEST_F(RealWindow, WholeGame) {
         {"cmd look"},
         {"start"},
     });
+}
+
+TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {
+    Play({{"start"}, {"key down"}, {"cmd use telephone"}});
+    ASSERT_EQ(advlib::CodeWait, 1);
+    game.Keys({"alt+f"});
+    Pause(300);
+    game.Keys({"x"});
+    EXPECT_TRUE(game.EndsWithin(5000)) << "the game is still running after End game";
 }
 
 TEST_F(RealWindow, ShortestWin) {

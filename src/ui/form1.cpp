@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include "engine/advlib.h"
@@ -233,15 +234,23 @@ void Form1::Form_load() {
         QThread::msleep(5);
     }
     maxium_Click();
-    advlib::DrawPicture(pictures::Title1);
-    advlib::DrawPicture(pictures::Title2);
-    advlib::DrawPicture(pictures::Title3);
+    DrawTitle();
+    titleScreen_ = true;
     SetMessageText("～　Dezuruva　～");
     SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
     FocusInput();
 }
 
-void Form1::start_Click() { advlib::start_Click(); }
+void Form1::DrawTitle() {
+    advlib::DrawPicture(pictures::Title1);
+    advlib::DrawPicture(pictures::Title2);
+    advlib::DrawPicture(pictures::Title3);
+}
+
+void Form1::start_Click() {
+    titleScreen_ = false;
+    advlib::start_Click();
+}
 
 void Form1::End_Click() {
     // At once: nothing is saved and no question is asked.
@@ -249,6 +258,12 @@ void Form1::End_Click() {
 }
 
 void Form1::RedrawScene() {
+    // The title lettering is drawn again at the new size, so that the
+    // title screen looks the same in both layouts.
+    if (titleScreen_) {
+        ClearPicture();
+        DrawTitle();
+    }
     // Running these again would judge a code, turn a key or bring the wife
     // home once more instead of redrawing the screen.
     const std::int16_t scene = advlib::SceneNo;
@@ -257,16 +272,33 @@ void Form1::RedrawScene() {
     advlib::RunScene();
 }
 
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Restored by the window manager (its title-bar button) rather than by
+    // the View menu: back to the fixed size and the normal layout.
+    if (event->type() == QEvent::WindowStateChange && !relaying_ && !isMaximized() && !isMinimized() &&
+        maximumSize() != minimumSize()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && !isMinimized() && maximumSize() != minimumSize()) normal_Click();
+        });
+    }
+}
+
 void Form1::normal_Click() {
+    relaying_ = true;
     showNormal();
     FixSize();
+    if (!normalPosition_.isNull()) move(normalPosition_);
     Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
+    relaying_ = false;
     RedrawScene();
 }
 
 void Form1::maxium_Click() {
     const QSize before = size();
     const bool wasMaximised = isMaximized() && before != minimumSize();
+    if (!isMaximized()) normalPosition_ = pos();
+    relaying_ = true;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showMaximized();
@@ -293,6 +325,7 @@ void Form1::maxium_Click() {
     const double W = frameGeometry().width() * t;
     const double C = width() * t;
     Apply(layout::Maximised(CurrentControls(), W, C, t));
+    relaying_ = false;
     RedrawScene();
 }
 

@@ -89,6 +89,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -97,9 +98,16 @@ private:
     // replay a step of the game rather than redraw it.
     void RedrawScene();
     void FixSize();
+    void DrawTitle();
     QSize DesignedClientPixels() const;
 
     // The key press being handled, until its key is released.
     const QEvent* handledKey_ = nullptr;
     int handledCode_ = 0;
+    // The title lettering shows until the first game starts.
+    bool titleScreen_ = false;
+    // A layout is being applied: window-state changes are its own.
+    bool relaying_ = false;
+    // Where the window stood before it was maximised.
+    QPoint normalPosition_;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,21 +304,27 @@ void Form1::maxium_Click() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showMaximized();
     // The window manager maximises in its own time: wait (a bounded while)
-    // until the window has its maximised size and holds it.
+    // until the window has its maximised size and holds it.  A request
+    // that a window manager still busy taking the window on has let pass
+    // is made once more.
     QElapsedTimer timer;
     timer.start();
     QSize last = size();
-    qint64 stableSince = -1;
-    while (!wasMaximised && timer.elapsed() < 2000) {
+    qint64 changedAt = -1;
+    bool askedAgain = false;
+    while (!wasMaximised && timer.elapsed() < 3000) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         const QSize now = size();
         if (now != last) {
             last = now;
-            stableSince = timer.elapsed();
-        } else if (now != before && stableSince >= 0 && timer.elapsed() - stableSince >= 150) {
-            break;
-        } else if (now != before && stableSince < 0) {
-            stableSince = timer.elapsed();
+            changedAt = timer.elapsed();
+        }
+        if (now != before && changedAt >= 0 && timer.elapsed() - changedAt >= 150) break;
+        if (changedAt < 0 && !askedAgain && timer.elapsed() > 700) {
+            askedAgain = true;
+            setWindowState(Qt::WindowNoState);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+            showMaximized();
         }
         QThread::msleep(5);
     }
@@ -409,5 +416,12 @@ void Form1::ShowMessageBox(const std::string& title, const std::string& text, ad
     shown.replace(QChar('\r'), QChar('\n'));
     QMessageBox box(icon == advlib::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     FromUtf8(title), shown, QMessageBox::Ok, this);
+    // Wide enough for the longest line, so that no line of the story is
+    // broken in the middle.
+    int widest = 0;
+    const QFontMetrics metrics(box.font());
+    for (const QString& line : shown.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int room = screen() ? screen()->availableGeometry().width() - 160 : widest;
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest + 8, room)));
     box.exec();
 }

@@ -42,6 +42,7 @@ struct LookupCase {
     const char* typed;
     const char* expected;
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class CommandLookup : public Engine, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -175,6 +176,7 @@ struct ArrowCase {
     std::int16_t scene;
     const char* message;
 };
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << "key " << c.key << " shift " << c.shift; }
 
 class Arrows : public Engine, public ::testing::WithParamInterface<ArrowCase> {};
 

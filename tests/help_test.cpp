@@ -22,6 +22,7 @@ struct HelpCase {
     std::string (*text)();
     std::vector<std::string> lines;
 };
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpBox : public ::testing::TestWithParam<HelpCase> {};
 

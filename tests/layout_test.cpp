@@ -14,6 +14,7 @@ struct MaxCase {
     double clientWidth;
     int font;  // 0: nothing is relaid
 };
+void PrintTo(const MaxCase& c, std::ostream* os) { *os << "W=" << c.outerWidth; }
 
 class MaximisedLayout : public ::testing::TestWithParam<MaxCase> {};
 

@@ -18,6 +18,7 @@ struct PictureCase {
     std::string picture;
     std::vector<Drawn> expected;
 };
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
 

@@ -80,7 +80,11 @@ public:
         }
     }
 
-    bool EndsWithin(int ms) { return process_.state() == QProcess::NotRunning || process_.waitForFinished(ms); }
+    // Ended by itself within the time, and without an error.
+    bool EndsWithin(int ms) {
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(ms)) return false;
+        return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    }
     QString Pid() const { return QString::number(process_.processId()); }
     const QString& Window() const { return window_; }
 

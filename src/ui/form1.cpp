@@ -254,8 +254,9 @@ void Form1::start_Click() {
 }
 
 void Form1::End_Click() {
-    // At once: nothing is saved and no question is asked.
-    std::exit(0);
+    // At once: nothing is saved and no question is asked; the event loop
+    // ends as soon as this menu choice returns.
+    QCoreApplication::exit(0);
 }
 
 void Form1::RedrawScene() {

@@ -111,6 +111,21 @@ public:
             Pause(60);
         }
     }
+    // Opens a menu by its access key and chooses an item by its letter,
+    // once the menu's popup is on the screen.
+    void Menu(const QString& menuKey, const QString& itemKey) {
+        auto windows = [this] {
+            return Sh("xdotool", {"search", "--onlyvisible", "--pid", Pid()}).split('\n', Qt::SkipEmptyParts).size();
+        };
+        const auto before = windows();
+        Keys({menuKey});
+        QElapsedTimer t;
+        t.start();
+        while (windows() <= before && t.elapsed() < 3000) Pause(50);
+        Keys({itemKey});
+        t.restart();
+        while (windows() > before && t.elapsed() < 3000) Pause(50);
+    }
     void Type(const QString& text) { Sh("xdotool", {"type", "--delay", "15", text}); }
     void Click(int x, int y) {
         Sh("xdotool", {"mousemove", QString::number(x), QString::number(y)});
@@ -232,14 +247,10 @@ protected:
             advlib::Form_KeyDown(advlib::kKeyEnter, 0);
         };
         if (a == "start") {
-            game.Keys({"alt+f"});
-            Pause(300);
-            game.Keys({"s"});
+            game.Menu("alt+f", "s");
             advlib::NewGame();
         } else if (a == "normal" || a == "maximum") {
-            game.Keys({"alt+v"});
-            Pause(300);
-            game.Keys({a == "normal" ? "n" : "m"});
+            game.Menu("alt+v", a == "normal" ? "n" : "m");
             maximised = a == "maximum";
             auto next = std::make_unique<ImagePlatform>(!maximised);
             next->message = expected->message;
@@ -397,9 +408,7 @@ TEST_F(RealWindow, WholeGame) {
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {
     Play({{"start"}, {"key down"}, {"cmd use telephone"}});
     ASSERT_EQ(advlib::CodeWait, 1);
-    game.Keys({"alt+f"});
-    Pause(300);
-    game.Keys({"x"});
+    game.Menu("alt+f", "x");
     EXPECT_TRUE(game.EndsWithin(5000)) << "the game is still running after End game";
 }
 

@@ -16,9 +16,11 @@
 
 #include "engine/advlib.h"
 #include "fake_window.h"
+#include "quoted_pictures.h"
 #include "script/home_page.h"
 
 using namespace advlib;
+using namespace quoted;
 
 namespace {
 
@@ -51,29 +53,6 @@ const std::string kShut = "開きません。";
 // Item lists as the item list shows them, in slot order.
 const std::string kNone = "";
 const std::string kAllItems = "red_key\r\nblue_key\r\nyellow_key\r\nknife\r\n";
-
-// Quoted pictures the chains look for on the picture area.
-const std::string kDoorHandleErase = "0B210275215300 ";
-const std::string kSinkHandle = "1B465370470385 ";
-const std::string kSinkDoorOnFloor = "1L440445505435 L505435520460 L520460455470 L455470440445 ";
-const std::string kKnife = "1L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ";
-const std::string kKnifeErase = "0L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ";
-const std::string kIceboxOpening = "0B325300335340 L330300330340 L240270240425 L240425250425 L200400240400 ";
-const std::string kBlueKey = "1L285355290350 L290350305350 L305350305355 L305355310355 L310355310345 L310345305345 L305345305350 L290355295350 ";
-const std::string kBlueKeyErase = "0L285355290350 L290350305350 L305350305355 L305355310355 L310355310345 L310345305345 L305345305350 L290355295350 ";
-const std::string kDeskCloseUp = "1L690260550000 B000260690275 L590275700450 B700450350500 L350450250275 B235275250500 L250440280500 L600450485275 L140275140500 ";
-const std::string kRedKey = "1B370345400375 L400360475360 L475360485375 L450360460375 ";
-const std::string kRedKeyErase = "0B370345400375 L400360475360 L475360485375 L450360460375 ";
-const std::string kClosetHandleErase = "0B440260425295 B435265430290 ";
-const std::string kPillowTear = "1L405210390220 L390220395230 L395230405225 L405225400220 L400220405210 ";
-const std::string kYellowKey = "1B375240380250 L380245395235 L395235400240 L390240395245 ";
-const std::string kYellowKeyErase = "0B375240380250 L380245395235 L395235400240 L390240395245 ";
-const std::string kWestDoorHandleErase = "0B550275555300 ";
-const std::string kWestDoorOpening = "1B455215520355 L520215565190 L520355565380 B495285500365 B455350495355 B455330495335 B455310495315 ";
-const std::string kStrongbox = "1B190165245220 B195170245215 C205195005 ";
-const std::string kRedKeyTurned = "1L185400195385 L195385215405 L215405210420 L210420185400 L205395240355 ";
-const std::string kBlueKeyTurned = "1L235400245385 L245385265405 L265405260420 L260420235400 L255395290355 ";
-const std::string kYellowKeyTurned = "1L285400295385 L295385315405 L315405310420 L310420285400 L305395340355 ";
 
 // The primitives of a well-formed picture string, as the window receives them.
 std::vector<Drawn> Primitives(const std::string& picture) {

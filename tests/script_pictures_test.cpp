@@ -22,39 +22,15 @@
 #include "script/western_pictures.h"
 #include "ui/image_platform.h"
 #include "ui/title_lettering.h"
+#include "quoted_pictures.h"
 
 using advlib::Primitive;
 using advlib::ReadPicture;
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// The short pictures the scenes draw as literals, each as the scene draws it.
-
-const std::string kHandleErase111 = "0B210275215300 ";
-const std::string kSinkHandle = "1B465370470385 ";
-const std::string kSinkHandleErase = "0B465370470385 ";
-const std::string kSinkDoorOnFloor = "1L440445505435 L505435520460 L520460455470 L455470440445 ";
-const std::string kIceboxErase = "0B325300335340 L330300330340 L240270240425 L240425250425 L200400240400 ";
-const std::string kBlueKeyErase =
-    "0L285355290350 L290350305350 L305350305355 L305355310355 L310355310345 L310345305345 L305345305350 L290355295350 ";
-const std::string kKnife =
-    "1L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ";
-const std::string kKnifeErase =
-    "0L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ";
-const std::string kDrawerCloseUp =
-    "1L690260550000 B000260690275 L590275700450 B700450350500 L350450250275 B235275250500 L250440280500 "
-    "L600450485275 L140275140500 ";
-const std::string kRedKey = "1B370345400375 L400360475360 L475360485375 L450360460375 ";
-const std::string kRedKeyErase = "0B370345400375 L400360475360 L475360485375 L450360460375 ";
-const std::string kClosetHandleErase = "0B440260425295 B435265430290 ";
-const std::string kPillowTear = "1L405210390220 L390220395230 L395230405225 L405225400220 L400220405210 ";
-const std::string kYellowKey = "1B375240380250 L380245395235 L395235400240 L390240395245 ";
-const std::string kYellowKeyErase = "0B375240380250 L380245395235 L395235400240 L390240395245 ";
-const std::string kDoorHandleErase231 = "0B550275555300 ";
-const std::string kDoorView231 =
-    "1B455215520355 L520215565190 L520355565380 B495285500365 B455350495355 B455330495335 B455310495315 ";
-const std::string kSmallStrongbox = "1B190165245220 B195170245215 C205195005 ";
+// The short pictures the scenes draw as literals.
+using namespace quoted;
 
 // ---------------------------------------------------------------------------
 // Primitive lists.
@@ -542,27 +518,27 @@ std::vector<EraseCase> EraseCases() {
     const std::vector<std::string> west220 = {"new", "cmd open door", "key up", "key right"};
     const std::string keyLines = "1" + std::string(pictures::BlueKeyOnShelf).substr(1, 8 * 14);
     return {
-        {"OpenDoor111", {"new"}, {pictures::DoorWall}, "cmd open door", kHandleErase111, {pictures::DoorOpening}, {},
+        {"OpenDoor111", {"new"}, {pictures::DoorWall}, "cmd open door", kDoorHandleErase, {pictures::DoorOpening}, {},
          "1B210275215300 "},
         {"OpenIcebox121",
          kitchen,
          {pictures::KitchenWall, kSinkHandle},
          "cmd open icebox",
-         kIceboxErase,
+         kIceboxOpening,
          {pictures::OpenIcebox, pictures::Cake},
          {},
-         "1" + kIceboxErase.substr(1)},
+         "1" + kIceboxOpening.substr(1)},
         {"EatCake122",
          {"new", "key right", "cmd open icebox"},
-         {pictures::KitchenWall, kSinkHandle, kIceboxErase, pictures::OpenIcebox, pictures::Cake},
+         {pictures::KitchenWall, kSinkHandle, kIceboxOpening, pictures::OpenIcebox, pictures::Cake},
          "cmd eat cake",
          pictures::CakeErase,
          {pictures::BlueKeyOnShelf},
-         {pictures::KitchenWall, kSinkHandle, kIceboxErase, pictures::OpenIcebox, keyLines},
+         {pictures::KitchenWall, kSinkHandle, kIceboxOpening, pictures::OpenIcebox, keyLines},
          CakeLessTenthLine()},
         {"TakeBlueKey123",
          {"new", "key right", "cmd open icebox", "cmd eat cake"},
-         {pictures::KitchenWall, kSinkHandle, kIceboxErase, pictures::OpenIcebox, pictures::Cake, pictures::CakeErase,
+         {pictures::KitchenWall, kSinkHandle, kIceboxOpening, pictures::OpenIcebox, pictures::Cake, pictures::CakeErase,
           pictures::BlueKeyOnShelf},
          "cmd take blue_key",
          kBlueKeyErase,
@@ -587,7 +563,7 @@ std::vector<EraseCase> EraseCases() {
          kKnife},
         {"TakeRedKey145",
          {"new", "key left", "cmd push button", "cmd use pc", "cmd ELK", "cmd open drawer"},
-         {kDrawerCloseUp, kRedKey},
+         {kDeskCloseUp, kRedKey},
          "cmd take red_key",
          kRedKeyErase,
          {},
@@ -604,14 +580,14 @@ std::vector<EraseCase> EraseCases() {
          {},
          {},
          kYellowKey},
-        {"OpenDoor231", west230, {pictures::DoorWallWest}, "cmd open door", kDoorHandleErase231, {kDoorView231}, {},
+        {"OpenDoor231", west230, {pictures::DoorWallWest}, "cmd open door", kWestDoorHandleErase, {kWestDoorOpening}, {},
          "1B550275555300 "},
         {"MovePicture232",
          west230,
          {pictures::DoorWallWest},
          "cmd move picture",
          pictures::FrameErase,
-         {pictures::FrameMoved, kSmallStrongbox},
+         {pictures::FrameMoved, kStrongbox},
          {},
          Last(pictures::DoorWallWest, 16)},
     };
@@ -716,12 +692,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Erasures, ::testing::ValuesIn(EraseParams()), []
 TEST(FrameMove, OldPlaceShowsOnlyTheStrongbox) {
     for (const bool normal : {true, false}) {
         SCOPED_TRACE(normal ? "normal" : "maximised");
-        const QImage actual = Draw({pictures::DoorWallWest, pictures::FrameErase, pictures::FrameMoved, kSmallStrongbox}, normal);
+        const QImage actual = Draw({pictures::DoorWallWest, pictures::FrameErase, pictures::FrameMoved, kStrongbox}, normal);
         std::string missing;
         std::vector<Layer> rest = Without(ReadAll({pictures::DoorWallWest}), Read(pictures::FrameErase), missing);
         EXPECT_EQ(missing, "");
         rest.push_back(Read(pictures::FrameMoved));
-        rest.push_back(Read(kSmallStrongbox));
+        rest.push_back(Read(kStrongbox));
         const QImage frame = Render({{true, Read(Last(pictures::DoorWallWest, 16)).primitives}}, normal);
         const Comparison cmp = Compare(actual, Render(rest, normal), frame);
         EXPECT_EQ(cmp.stray, 0) << cmp.where;
@@ -742,8 +718,8 @@ struct SharedCase {
 };
 
 const SharedCase kShared[] = {
-    {"Door111", kHandleErase111, {pictures::DoorWall}, false},
-    {"Icebox121", kIceboxErase, {pictures::KitchenWall}, true},
+    {"Door111", kDoorHandleErase, {pictures::DoorWall}, false},
+    {"Icebox121", kIceboxOpening, {pictures::KitchenWall}, true},
     {"Cake122", pictures::CakeErase, {pictures::Cake}, false},
     {"BlueKey123", kBlueKeyErase, {pictures::BlueKeyOnShelf}, false},
     {"SinkHandle125", kSinkHandleErase, {kSinkHandle}, false},
@@ -751,7 +727,7 @@ const SharedCase kShared[] = {
     {"RedKey145", kRedKeyErase, {kRedKey}, false},
     {"Closet221", kClosetHandleErase, {pictures::ClosetWall}, false},
     {"YellowKey223", kYellowKeyErase, {kYellowKey}, false},
-    {"Door231", kDoorHandleErase231, {pictures::DoorWallWest}, false},
+    {"Door231", kWestDoorHandleErase, {pictures::DoorWallWest}, false},
     {"Frame232", pictures::FrameErase, {pictures::DoorWallWest}, false},
 };
 
@@ -781,7 +757,7 @@ TEST(SharedPrimitives, IceboxEraseCutsExactlyTheNamedStretches) {
     // The handle goes whole; the body's left and bottom edges and the floor
     // line lose one stretch each.
     const auto kitchen = ReadPicture(pictures::KitchenWall).primitives;
-    const auto erase = Read(kIceboxErase).primitives;
+    const auto erase = Read(kIceboxOpening).primitives;
     ASSERT_EQ(erase.size(), 5u);
     EXPECT_TRUE(Contains(kitchen, Text(erase[0])));
     EXPECT_TRUE(Contains(kitchen, Text(erase[1])));

@@ -145,10 +145,7 @@ Form1::Form1() {
 
     BuildMenus();
 
-    const layout::Controls designed = layout::Designed();
-    Apply(designed);
-    Picture1->setGeometry(qRound(designed.picture.left / TwipsPerPixel()), qRound(designed.picture.top / TwipsPerPixel()),
-                          qRound(designed.picture.width / TwipsPerPixel()), qRound(designed.picture.height / TwipsPerPixel()));
+    Apply(layout::Designed());
     FixSize();
 
     advlib::SetPlatform(this);

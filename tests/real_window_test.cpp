@@ -249,8 +249,13 @@ protected:
         if (a == "start") {
             game.Menu("alt+f", "s");
             advlib::NewGame();
-        } else if (a == "normal" || a == "maximum") {
-            game.Menu("alt+v", a == "normal" ? "n" : "m");
+        } else if (a == "normal" || a == "maximum" || a == "restore") {
+            if (a == "restore") {
+                // The window manager's own restore (its title-bar button).
+                Sh("wmctrl", {"-i", "-r", game.Window(), "-b", "remove,maximized_vert,maximized_horz"});
+            } else {
+                game.Menu("alt+v", a == "normal" ? "n" : "m");
+            }
             maximised = a == "maximum";
             auto next = std::make_unique<ImagePlatform>(!maximised);
             next->message = expected->message;
@@ -403,6 +408,12 @@ TEST_F(RealWindow, WholeGame) {
         {"cmd look"},
         {"start"},
     });
+}
+
+TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
+    Play({{"start"}, {"restore"}, {"key right"}, {"maximum"}, {"key right"}});
+    const Rect c = game.Client();
+    EXPECT_EQ(c.w, 1280);
 }
 
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {

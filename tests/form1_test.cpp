@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -133,6 +134,28 @@ TEST_F(Window, TitleLetteringIsDrawnAnewInEachLayout) {
     form->start->trigger();
     form->normal_Click();
     EXPECT_EQ(advlib::SceneNo, 110) << "once a game is on, the layouts redraw the scene instead";
+}
+
+TEST_F(Window, ControlsKeepTheirDesignedColours) {
+    form->start->trigger();
+    auto inside = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        return image.pixel(image.width() - 6, image.height() / 2) & 0xFFFFFF;  // right end: no text there
+    };
+    EXPECT_EQ(inside(form->Text1), 0xC0C0C0u);
+    EXPECT_EQ(inside(form->Text3), 0xE0E0E0u);
+    EXPECT_TRUE(form->Text1->isReadOnly());
+    EXPECT_TRUE(form->Text3->isReadOnly());
+    EXPECT_FALSE(form->Text2->isReadOnly());
+    EXPECT_EQ(form->Text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->Text3->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->Picture1->image.Fore(), form->palette().color(QPalette::HighlightedText));
+    EXPECT_EQ(form->Picture1->image.Back(), QColor(Qt::black));
+    // IPAGothic, the fixed-pitch face (not IPAPGothic), everywhere.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->Text1, form->Text2, form->Text3, form->Label1}) {
+        EXPECT_EQ(QFontInfo(w->font()).family(), "IPAGothic");
+    }
+    EXPECT_EQ(QFontInfo(form->Picture1->image.Font()).family(), "IPAGothic");
 }
 
 TEST_F(Window, AccessibleNames) {

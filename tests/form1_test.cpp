@@ -125,9 +125,7 @@ TEST_F(Window, TitleLetteringIsDrawnAnewInEachLayout) {
         reference.picture.Resize(size);
         reference.picture.SetScale(7500, form->CurrentControls().scaleHeight);
         advlib::SetPlatform(&reference);
-        advlib::DrawPicture(pictures::Title1);
-        advlib::DrawPicture(pictures::Title2);
-        advlib::DrawPicture(pictures::Title3);
+        pictures::DrawTitle();
         advlib::SetPlatform(form.get());
         EXPECT_EQ(Shown().convertToFormat(QImage::Format_RGB32), reference.picture.Image()) << normalLayout;
     }

@@ -163,9 +163,7 @@ protected:
         advlib::SetPlatform(expected.get());
         ASSERT_TRUE(WaitMaximised());
         // The title screen, as the window draws it at start-up.
-        advlib::DrawPicture(pictures::Title1);
-        advlib::DrawPicture(pictures::Title2);
-        advlib::DrawPicture(pictures::Title3);
+        pictures::DrawTitle();
         expected->message = "～　Dezuruva　～";
         expected->input = "［ファイル］－［ゲーム開始］にてスタートです。";
         FindPicture();

@@ -944,9 +944,7 @@ TourRecord PlayTour() {
     RecordingPlatform window;
     advlib::SetPlatform(&window);
     // The title screen.
-    advlib::DrawPicture(pictures::Title1);
-    advlib::DrawPicture(pictures::Title2);
-    advlib::DrawPicture(pictures::Title3);
+    pictures::DrawTitle();
     PlayAll(window, kTour);
     advlib::SetPlatform(nullptr);
     return {window.calls, window.orphanPrimitives, window.mismatchedColours, advlib::SceneNo, window.boxesShown};

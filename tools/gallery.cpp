@@ -77,9 +77,7 @@ void Play(const Step& step, ImagePlatform& window) {
     const std::string action = step.action;
     auto arg = [&](std::size_t n) { return action.substr(n); };
     if (action == "title") {
-        advlib::DrawPicture(pictures::Title1);
-        advlib::DrawPicture(pictures::Title2);
-        advlib::DrawPicture(pictures::Title3);
+        pictures::DrawTitle();
     } else if (action == "new") {
         advlib::NewGame();
     } else if (action.rfind("cmd ", 0) == 0 || action.rfind("code ", 0) == 0) {

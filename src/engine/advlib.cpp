@@ -38,7 +38,16 @@ void ShowItems() {
 
 void RunScene() {
     const std::int16_t code = SceneNo;
-    if (SceneBranch branch = FindSceneBranch(code)) branch();
+    if (const SceneEntry* scene = FindScene(code)) scene->branch();
+}
+
+void RunSceneAgain() {
+    // Judging a code, turning a key or bringing the wife home once more
+    // would be a step of the game, not a redraw.
+    if (CodeWait != 0) return;
+    const SceneEntry* scene = FindScene(SceneNo);
+    if (scene && (scene->flags & kOnce)) return;
+    RunScene();
 }
 
 void DoCommand(const std::string& text) {

@@ -47,6 +47,9 @@ void ClearCommands();
 void ShowItems();
 
 void RunScene();
+// The scene step after a relayout: runs the current scene again unless a
+// code prompt is armed or the scene is a step that happens only once.
+void RunSceneAgain();
 void DoCommand(const std::string& text);
 void NewGame();
 void start_Click();

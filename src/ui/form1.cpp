@@ -232,17 +232,11 @@ void Form1::Form_load() {
         QThread::msleep(5);
     }
     maxium_Click();
-    DrawTitle();
+    pictures::DrawTitle();
     titleScreen_ = true;
     SetMessageText("～　Dezuruva　～");
     SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
     FocusInput();
-}
-
-void Form1::DrawTitle() {
-    advlib::DrawPicture(pictures::Title1);
-    advlib::DrawPicture(pictures::Title2);
-    advlib::DrawPicture(pictures::Title3);
 }
 
 void Form1::start_Click() {
@@ -261,14 +255,9 @@ void Form1::RedrawScene() {
     // title screen looks the same in both layouts.
     if (titleScreen_) {
         ClearPicture();
-        DrawTitle();
+        pictures::DrawTitle();
     }
-    // Running these again would judge a code, turn a key or bring the wife
-    // home once more instead of redrawing the screen.
-    const std::int16_t scene = advlib::SceneNo;
-    if (advlib::CodeWait != 0) return;
-    if (scene == 234 || scene == 235 || scene == 236 || scene == 990) return;
-    advlib::RunScene();
+    advlib::RunSceneAgain();
 }
 
 void Form1::changeEvent(QEvent* event) {

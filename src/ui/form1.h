@@ -98,7 +98,6 @@ private:
     // replay a step of the game rather than redraw it.
     void RedrawScene();
     void FixSize();
-    void DrawTitle();
     QSize DesignedClientPixels() const;
 
     // The key press being handled, until its key is released.

@@ -37,6 +37,11 @@ protected:
     }
 
     QString Message() const { return form->Text1->text(); }
+    // Maximum, and the window manager's answer to it.
+    void Maximise() {
+        form->maxium_Click();
+        QTRY_VERIFY(!form->LayoutPending());
+    }
     void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(target, key, mods);
     }
@@ -45,10 +50,15 @@ protected:
         form->Text2->setText(line);
         Key(form->Text2, Qt::Key_Return);
     }
-    // The inner picture as it is on screen.
+    // The inner picture as it is on screen, in device pixels.
     QImage Shown() const {
         const QImage all = form->Picture1->grab().toImage();
-        return all.copy(form->Picture1->contentsRect());
+        const double r = all.devicePixelRatio();
+        const QRect inner = form->Picture1->contentsRect();
+        QImage shown = all.copy(QRect(QPoint(qRound(inner.x() * r), qRound(inner.y() * r)),
+                                      form->Picture1->image.Image().size()));
+        shown.setDevicePixelRatio(1);
+        return shown;
     }
     static int ForegroundPixels(const QImage& image) {
         int n = 0;
@@ -119,10 +129,9 @@ TEST_F(Window, TitleScreenAndEnterOnIt) {
 
 TEST_F(Window, TitleLetteringIsDrawnAnewInEachLayout) {
     for (bool normalLayout : {true, false, true}) {
-        normalLayout ? form->normal_Click() : form->maxium_Click();
-        ImagePlatform reference(true);
-        const QSize size = Shown().size();
-        reference.picture.Resize(size);
+        normalLayout ? form->normal_Click() : Maximise();
+        ImagePlatform reference(true, form->Picture1->image.DevicePixelRatio());
+        reference.picture.Resize(form->Picture1->image.Size());
         reference.picture.SetScale(7500, form->CurrentControls().scaleHeight);
         advlib::SetPlatform(&reference);
         pictures::DrawTitle();
@@ -239,7 +248,7 @@ TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
     EXPECT_EQ(Message(), "");
     // No layout change brings her home a second time.
     form->normal_Click();
-    form->maxium_Click();
+    Maximise();
     EXPECT_EQ(watcher.seen, 1);
     Type("yes");
     EXPECT_EQ(Message(), "はい．．．．．");
@@ -260,7 +269,7 @@ TEST_F(Window, PictureStaysUntilCleared) {
 
 TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
     for (bool normalLayout : {true, false}) {
-        normalLayout ? form->normal_Click() : form->maxium_Click();
+        normalLayout ? form->normal_Click() : Maximise();
         const layout::Controls c = form->CurrentControls();
         const double scaleHeight = c.scaleHeight;
         form->ClearPicture();
@@ -273,7 +282,9 @@ TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
         EXPECT_NE(shown.pixel((x1 + x2) / 2, y1) & 0xFFFFFF, 0u) << normalLayout;
         EXPECT_EQ(shown.pixel((x1 + x2) / 2, (y1 + y2) / 2) & 0xFFFFFF, 0u) << "no fill";
         EXPECT_EQ(shown.pixel(x1 - 2, y1) & 0xFFFFFF, 0u);
-        EXPECT_EQ(ForegroundPixels(shown), 2 * (x2 - x1) + 2 * (y2 - y1)) << "a one-pixel outline";
+        if (form->Picture1->image.PenWidth() == 1) {
+            EXPECT_EQ(ForegroundPixels(shown), 2 * (x2 - x1) + 2 * (y2 - y1)) << "a one-pixel outline";
+        }
     }
 }
 
@@ -291,7 +302,7 @@ TEST_F(Window, LayoutsRedrawTheSceneAtTheNewSize) {
     EXPECT_EQ(form->Picture1->contentsRect().size(), QSize(501, 329));
     EXPECT_EQ(form->Text1->font().pointSizeF(), 9);
     form->SetMessageText("");
-    form->maxium_Click();
+    Maximise();
     EXPECT_EQ(Message(), "[ヒント：lookと入力して見てください。 ※半角小文字]");
 }
 
@@ -311,16 +322,40 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     }
     EXPECT_TRUE(form->isMaximized());
     EXPECT_EQ(c.scaleHeight, 5000);
+    // Drawn at the screen's own resolution.
+    const double ratio = form->devicePixelRatioF();
+    EXPECT_EQ(form->Picture1->image.DevicePixelRatio(), ratio);
+    EXPECT_EQ(form->Picture1->image.Image().size(), form->Picture1->contentsRect().size() * ratio);
+    if (qEnvironmentVariableIsSet("EXPECTED_RATIO")) {
+        EXPECT_EQ(ratio, qEnvironmentVariable("EXPECTED_RATIO").toDouble());
+    }
     EXPECT_EQ(form->Text1->font().pointSizeF(), F);
     EXPECT_EQ(form->Text3->font().pointSizeF(), F - 1);
     EXPECT_EQ(form->Label1->font().pointSizeF(), 15);
-    EXPECT_NEAR(form->Picture1->width() * t, form->width() * t - 2000, t);
-    EXPECT_LE(form->Text2->geometry().bottom(), form->centralWidget()->height());
-    EXPECT_LE(form->Text3->geometry().right(), form->centralWidget()->width());
+    // The width rules where they fit the client area; a smaller picture
+    // area of the same shape where they would run past its bottom.
+    const layout::Controls rules = layout::Maximised(layout::Designed(), W, form->width() * t, t);
+    const bool rulesFit = layout::Bottom(rules) + rules.picture.top <= form->centralWidget()->height() * t;
+    if (qEnvironmentVariableIsSet("EXPECTED_WIDTH_RULES")) {
+        EXPECT_EQ(rulesFit, qEnvironmentVariableIntValue("EXPECTED_WIDTH_RULES") == 1);
+    }
+    if (rulesFit) {
+        EXPECT_NEAR(form->Picture1->width() * t, form->width() * t - 2000, t);
+    } else {
+        EXPECT_LT(form->Picture1->width() * t, form->width() * t - 2000 - t);
+        EXPECT_NEAR(form->Picture1->height(), form->Picture1->width() * 5172 / 7812.0, 1);
+    }
+    const QRect client = form->centralWidget()->rect();
+    for (QWidget* w : {static_cast<QWidget*>(form->Picture1), static_cast<QWidget*>(form->Text1),
+                       static_cast<QWidget*>(form->Text2), static_cast<QWidget*>(form->Text3),
+                       static_cast<QWidget*>(form->Label1)}) {
+        EXPECT_TRUE(client.contains(w->geometry())) << w->accessibleName().toStdString() << " lies outside";
+    }
+    EXPECT_EQ(form->Text1->y(), qRound((form->Picture1->height() * t + 200) / t)) << "the message line follows";
     form->normal_Click();
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->Picture1->size(), QSize(505, 333));
-    form->maxium_Click();
+    Maximise();
     EXPECT_TRUE(form->isMaximized());
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";
 }

@@ -102,3 +102,84 @@ TEST(NormalLayout, RestoresTheDesignedControlsFromAnyState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Maximised client areas below the menu bar, in pixels, as a window
+// manager with a title bar leaves them.
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class WideScreen : public ::testing::TestWithParam<Screen> {};
+
+// On a screen too wide for the width rules, everything still lies inside
+// the client area: the picture area is smaller, keeps its shape, and the
+// controls it places follow it with the same gaps.
+TEST_P(WideScreen, EveryControlFitsAndThePictureKeepsItsShape) {
+    const Screen s = GetParam();
+    const double C = s.width * kTpp;
+    const double H = s.height * kTpp;
+    const layout::Controls rules = layout::Maximised(layout::Designed(), C, C, kTpp);
+    const layout::Controls c = layout::Maximised(layout::Designed(), C, C, kTpp, H);
+    ASSERT_GT(layout::Bottom(rules), H) << "a screen the width rules do not fit";
+
+    EXPECT_LE(layout::Bottom(c) + c.picture.top, H) << "a bottom margin as wide as the top one";
+    EXPECT_GT(layout::Bottom(c) + c.picture.top, H - 2 * kTpp) << "no smaller than it must be";
+    EXPECT_LE(layout::Right(c), C);
+    EXPECT_LT(c.picture.width, rules.picture.width);
+    EXPECT_NEAR(c.picture.height, c.picture.width * 5172 / 7812.0, kTpp / 2) << "the shape of the picture area";
+
+    // The same rules from the smaller picture area on.
+    auto px = [](double twips) { return std::round(twips / kTpp) * kTpp; };
+    const int F = rules.message.fontSize;
+    EXPECT_EQ(c.message.fontSize, F);
+    EXPECT_EQ(c.items.fontSize, F - 1);
+    EXPECT_EQ(c.label.fontSize, 15);
+    EXPECT_EQ(c.message.top, px(c.picture.height + 200));
+    EXPECT_EQ(c.message.height, rules.message.height);
+    EXPECT_EQ(c.input.top, px(c.message.top + c.message.height + 100));
+    EXPECT_EQ(c.input.height, rules.input.height);
+    EXPECT_EQ(c.message.width, c.picture.width);
+    EXPECT_EQ(c.input.width, c.picture.width);
+    EXPECT_EQ(c.items.left, px(c.picture.width + 200));
+    EXPECT_EQ(c.items.width, rules.items.width);
+    EXPECT_EQ(c.items.height, px(c.picture.height - 360));
+    EXPECT_EQ(c.label.left, px(c.picture.width + 600));
+    EXPECT_EQ(c.scaleHeight, 5000);
+    EXPECT_EQ(c.picture.left, 120);
+    EXPECT_EQ(c.picture.top, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WideScreen,
+                         ::testing::Values(Screen{"1920x1080", 1920, 1041}, Screen{"1366x768", 1366, 729},
+                                           Screen{"2560x1440", 2560, 1401}, Screen{"3440x1440", 3440, 1401},
+                                           Screen{"1920x1080_at_1_5", 1280, 701},
+                                           Screen{"1920x1080_at_2", 960, 521},
+                                           Screen{"2560x1440_at_2", 1280, 701},
+                                           Screen{"1366x768_at_1_5", 910, 493}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the width rules fit (4:3 and 5:4 screens), they hold to the pixel.
+TEST(SquareScreen, KeepsTheWidthRulesExactly) {
+    for (const Screen s : {Screen{"1280x1024", 1280, 966}, Screen{"1000x800", 1000, 742},
+                           Screen{"1600x1200", 1600, 1142}, Screen{"1024x768", 1024, 710}}) {
+        SCOPED_TRACE(s.name);
+        const double C = s.width * kTpp;
+        const layout::Controls rules = layout::Maximised(layout::Designed(), C, C, kTpp);
+        const layout::Controls c = layout::Maximised(layout::Designed(), C, C, kTpp, s.height * kTpp);
+        for (auto [a, b] : {std::pair{c.picture, rules.picture}, {c.message, rules.message}, {c.input, rules.input},
+                            {c.items, rules.items}, {c.label, rules.label}}) {
+            EXPECT_EQ(a.left, b.left);
+            EXPECT_EQ(a.top, b.top);
+            EXPECT_EQ(a.width, b.width);
+            EXPECT_EQ(a.height, b.height);
+            EXPECT_EQ(a.fontSize, b.fontSize);
+        }
+    }
+}
+
+}  // namespace

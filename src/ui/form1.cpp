@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -23,8 +22,6 @@
 
 namespace {
 
-QColor ToColour(advlib::Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
-advlib::Colour FromColour(QColor c) { return static_cast<advlib::Colour>(c.rgb() & 0xFFFFFFu); }
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 // The window's client area as designed, in twips.
@@ -92,15 +89,32 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureBox::FollowSize() {
+    image.SetDevicePixelRatio(devicePixelRatioF());
+    image.Resize(contentsRect().size());
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    FollowSize();
+    // The frame only where the repaint reaches it: a picture step repaints
+    // the inside alone.
+    if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), image.Image());
+    p.drawImage(contentsRect().topLeft(), image.View());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    image.Resize(contentsRect().size());
+    FollowSize();
+}
+
+bool PictureBox::event(QEvent* event) {
+    // Moved to a screen of another pixel ratio: drawn again at its resolution.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FollowSize();
+        update();
+    }
+    return QFrame::event(event);
 }
 
 Form1::Form1() {
@@ -119,6 +133,7 @@ Form1::Form1() {
     pal.setColor(QPalette::Window, Qt::black);
     Picture1->setPalette(pal);
     Picture1->image.SetFore(palette().color(QPalette::HighlightedText));
+    UseImage(&Picture1->image);
 
     Text1 = new QLineEdit(client);
     Text1->setReadOnly(true);
@@ -128,6 +143,10 @@ Form1::Form1() {
 
     Text2 = new QLineEdit(client);
     Text2->setAccessibleName(QStringLiteral("コマンド"));
+    // Commands are plain Latin letters: an input method left in Japanese
+    // mode is asked not to turn them into full-width text.
+    Text2->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText |
+                               Qt::ImhNoAutoUppercase);
 
     Text3 = new QPlainTextEdit(client);
     Text3->setReadOnly(true);
@@ -147,6 +166,9 @@ Form1::Form1() {
 
     Apply(layout::Designed());
     FixSize();
+
+    fallback_.setSingleShot(true);
+    connect(&fallback_, &QTimer::timeout, this, &Form1::MaximiseFallback);
 
     advlib::SetPlatform(this);
     qApp->installEventFilter(this);
@@ -207,11 +229,12 @@ void Form1::Apply(const layout::Controls& c) {
     const double t = TwipsPerPixel();
     auto place = [t](QWidget* w, const layout::Control& g) {
         w->setGeometry(qRound(g.left / t), qRound(g.top / t), qRound(g.width / t), qRound(g.height / t));
-        w->setFont(GameFont(g.fontSize));
+        if (w->font().pointSizeF() != g.fontSize) w->setFont(GameFont(g.fontSize));
     };
     Picture1->setGeometry(qRound(c.picture.left / t), qRound(c.picture.top / t), qRound(c.picture.width / t),
                           qRound(c.picture.height / t));
     Picture1->image.SetScale(c.scaleWidth, c.scaleHeight);
+    Picture1->update();
     place(Text1, c.message);
     place(Text2, c.input);
     place(Text3, c.items);
@@ -219,30 +242,21 @@ void Form1::Apply(const layout::Controls& c) {
 }
 
 void Form1::Form_load() {
+    // Centred on the screen in the normal layout, then shown maximised at
+    // once, so that the window manager maps it at its full size.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize outer = frameGeometry().size();
     move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
-    show();
-    // Let the window manager take the window on before asking it to
-    // maximise it.
-    QElapsedTimer timer;
-    timer.start();
-    while (!(windowHandle() && windowHandle()->isExposed()) && timer.elapsed() < 2000) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        QThread::msleep(5);
-    }
     maxium_Click();
+    show();
+    Reconcile();
     pictures::DrawTitle();
-    titleScreen_ = true;
     SetMessageText("～　Dezuruva　～");
     SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
     FocusInput();
 }
 
-void Form1::start_Click() {
-    titleScreen_ = false;
-    advlib::start_Click();
-}
+void Form1::start_Click() { advlib::start_Click(); }
 
 void Form1::End_Click() {
     // At once: nothing is saved and no question is asked; the event loop
@@ -251,76 +265,127 @@ void Form1::End_Click() {
 }
 
 void Form1::RedrawScene() {
-    // The title lettering is drawn again at the new size, so that the
-    // title screen looks the same in both layouts.
-    if (titleScreen_) {
-        ClearPicture();
-        pictures::DrawTitle();
-    }
+    // The picture itself is kept and drawn again at the new size; the
+    // scene step still runs, and what it draws again is not kept twice.
+    Picture1->image.BeginRepeat();
     advlib::RunSceneAgain();
+    Picture1->image.EndRepeat();
 }
 
-void Form1::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Restored by the window manager (its title-bar button) rather than by
-    // the View menu: back to the fixed size and the normal layout.
-    if (event->type() == QEvent::WindowStateChange && !relaying_ && !isMaximized() && !isMinimized() &&
-        maximumSize() != minimumSize()) {
-        QTimer::singleShot(0, this, [this] {
-            if (!isMaximized() && !isMinimized() && maximumSize() != minimumSize()) normal_Click();
-        });
-    }
+QSize Form1::NormalSize() const {
+    const QSize client = DesignedClientPixels();
+    return {client.width(), client.height() + menuBar()->sizeHint().height()};
 }
 
 void Form1::normal_Click() {
-    relaying_ = true;
-    showNormal();
+    const bool alreadyNormal = chosen_ == Layout::Normal && !isMaximized();
+    chosen_ = Layout::Normal;
+    stepDue_ = false;
+    awaiting_ = false;
+    fallback_.stop();
+    if (isMaximized()) {
+        sinceRequest_.start();
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
     FixSize();
-    if (!normalPosition_.isNull()) move(normalPosition_);
+    // Back where it stood before it was maximised; a window already in the
+    // normal layout stays where the player moved it.
+    if (!alreadyNormal) {
+        if (normalPlaceKnown_) {
+            move(normalPlace_);
+        } else {
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            move(screen.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    laidOut_ = QSize();
     Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
-    relaying_ = false;
     RedrawScene();
 }
 
 void Form1::maxium_Click() {
-    const QSize before = size();
-    const bool wasMaximised = isMaximized() && before != minimumSize();
-    if (!isMaximized()) normalPosition_ = pos();
-    relaying_ = true;
+    if (chosen_ == Layout::Normal && !isMaximized() && isVisible()) {
+        normalPlace_ = pos();
+        normalPlaceKnown_ = true;
+    }
+    chosen_ = Layout::Maximised;
+    stepDue_ = true;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showMaximized();
-    // The window manager maximises in its own time: wait (a bounded while)
-    // until the window has its maximised size and holds it.  A request
-    // that a window manager still busy taking the window on has let pass
-    // is made once more.
-    QElapsedTimer timer;
-    timer.start();
-    QSize last = size();
-    qint64 changedAt = -1;
-    bool askedAgain = false;
-    while (!wasMaximised && timer.elapsed() < 3000) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        const QSize now = size();
-        if (now != last) {
-            last = now;
-            changedAt = timer.elapsed();
-        }
-        if (now != before && changedAt >= 0 && timer.elapsed() - changedAt >= 150) break;
-        if (changedAt < 0 && !askedAgain && timer.elapsed() > 700) {
-            askedAgain = true;
-            setWindowState(Qt::WindowNoState);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-            showMaximized();
-        }
-        QThread::msleep(5);
+    if (isVisible() && isMaximized() && !awaiting_) {
+        // Maximised already: measured and laid out again at once.
+        ApplyMaximised();
+        return;
     }
+    // The window manager maximises in its own time: the layout follows its
+    // answer (the resize), with a bounded fallback should none come.
+    awaiting_ = true;
+    sinceRequest_.start();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    fallbackRound_ = 0;
+    fallback_.start(700);
+}
+
+void Form1::ApplyMaximised() {
+    awaiting_ = false;
+    fallback_.stop();
     const double t = TwipsPerPixel();
     const double W = frameGeometry().width() * t;
     const double C = width() * t;
-    Apply(layout::Maximised(CurrentControls(), W, C, t));
-    relaying_ = false;
-    RedrawScene();
+    const double H = (height() - menuBar()->height()) * t;
+    laidOut_ = size();
+    Apply(layout::Maximised(CurrentControls(), W, C, t, H));
+    if (stepDue_) {
+        stepDue_ = false;
+        RedrawScene();
+    }
+}
+
+void Form1::MaximiseFallback() {
+    if (chosen_ != Layout::Maximised || !awaiting_) return;
+    if (fallbackRound_++ == 0) {
+        // A window manager still busy taking the window on may have let the
+        // first request pass: asked once more.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        fallback_.start(2300);
+        return;
+    }
+    // No answer at all: laid out for whatever size the window has.
+    ApplyMaximised();
+}
+
+void Form1::Reconcile() {
+    if (!isVisible() || isMinimized() || chosen_ != Layout::Maximised) return;
+    if (isMaximized()) {
+        // The window manager's answer, or a new size while maximised (a
+        // screen changed): laid out for the size the window has now.
+        const bool answered = !awaiting_ || size() != NormalSize();
+        if (answered && (stepDue_ || size() != laidOut_)) ApplyMaximised();
+        return;
+    }
+    // No longer maximised, though Maximum was the last choice: restored by
+    // the window manager (its title-bar button) rather than by the View
+    // menu, so back to the fixed size and the normal layout.  Right after a
+    // request this is only the window manager catching up with earlier
+    // choices: looked at again once it has had time to settle.
+    if (awaiting_) return;
+    const qint64 settle = 1000 - (sinceRequest_.isValid() ? sinceRequest_.elapsed() : 1000);
+    if (settle > 0) {
+        QTimer::singleShot(settle + 10, this, &Form1::Reconcile);
+        return;
+    }
+    normal_Click();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Reconcile();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Reconcile();
 }
 
 void Form1::play_Click() { ShowMessageBox("How to play", help::HowToPlayText(), advlib::BoxIcon::Information); }
@@ -340,9 +405,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // by then a message box of the game may have taken the focus away.
         const bool first = focus ? widget == focus : widget == this;
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool again = event == handledKey_ && key->key() == handledCode_;
+        // The same press on its way up from the widget that had it first.
+        // A new press at the same address (a held key's repeats) starts at
+        // the focus again, so it is not taken for the old one.
+        const bool again = event == handledKey_ && key->key() == handledCode_ && handledBy_ &&
+                           widget != handledBy_ && widget->isAncestorOf(static_cast<QWidget*>(handledBy_.data()));
         if (widget->window() == this && first && !again && !qobject_cast<QMenuBar*>(widget)) {
             handledKey_ = event;
+            handledBy_ = widget;
             handledCode_ = key->key();
             advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
         }
@@ -352,46 +422,23 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- the window as the game sees it ---
 
-void Form1::ClearPicture() {
-    Picture1->image.Clear();
-    Picture1->update();
+void Form1::PictureChanged(QRect changed) {
+    Picture1->update(changed.translated(Picture1->contentsRect().topLeft()));
 }
-
-void Form1::DrawLine(float x1, float y1, float x2, float y2, advlib::Colour colour) {
-    Picture1->image.Line(x1, y1, x2, y2, ToColour(colour));
-    Picture1->update();
-}
-
-void Form1::DrawBox(float x1, float y1, float x2, float y2, advlib::Colour colour) {
-    Picture1->image.Box(x1, y1, x2, y2, ToColour(colour));
-    Picture1->update();
-}
-
-void Form1::DrawCircle(float x, float y, float r, advlib::Colour colour) {
-    Picture1->image.Circle(x, y, r, ToColour(colour));
-    Picture1->update();
-}
-
-advlib::Colour Form1::ForeColour() { return FromColour(Picture1->image.Fore()); }
-advlib::Colour Form1::BackColour() { return FromColour(Picture1->image.Back()); }
-
-void Form1::SetPrintPosition(float x, float y) { Picture1->image.SetPrintPosition(x, y); }
-
-void Form1::PrintText(const std::string& text) {
-    Picture1->image.Print(FromUtf8(text));
-    Picture1->update();
-}
-
-void Form1::SetPictureFontSize(float points) { Picture1->image.SetFontSize(points); }
 
 void Form1::SetMessageText(const std::string& text) {
-    Text1->setText(FromUtf8(text));
+    // Set only when it changes: an unchanged line is not repainted.
+    const QString shown = FromUtf8(text);
+    if (Text1->text() != shown) Text1->setText(shown);
     Text1->setCursorPosition(0);
 }
 
 std::string Form1::InputText() { return Text2->text().toStdString(); }
 
-void Form1::SetInputText(const std::string& text) { Text2->setText(FromUtf8(text)); }
+void Form1::SetInputText(const std::string& text) {
+    const QString shown = FromUtf8(text);
+    if (Text2->text() != shown) Text2->setText(shown);
+}
 
 void Form1::FocusInput() { Text2->setFocus(Qt::OtherFocusReason); }
 

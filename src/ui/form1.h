@@ -2,12 +2,16 @@
 // and the menu bar.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include "engine/platform.h"
 #include "ui/layout.h"
 #include "ui/picture_image.h"
+#include "ui/picture_surface.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,19 +19,24 @@ class QPlainTextEdit;
 class QMenu;
 class QAction;
 
-// The picture area: a sunken frame showing the persistent image.
+// The picture area: a sunken frame showing the persistent image, drawn at
+// the screen's own resolution.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
     PictureImage image;
 
+    // The image follows the widget's size and its screen's pixel ratio.
+    void FollowSize();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 };
 
-class Form1 : public QMainWindow, public advlib::Platform {
+class Form1 : public QMainWindow, public PictureSurface {
     Q_OBJECT
 public:
     Form1();
@@ -70,16 +79,7 @@ public:
     // Current geometry of the controls as they report it, in twips.
     layout::Controls CurrentControls() const;
 
-    // advlib::Platform
-    void ClearPicture() override;
-    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour colour) override;
-    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour colour) override;
-    void DrawCircle(float x, float y, float r, advlib::Colour colour) override;
-    advlib::Colour ForeColour() override;
-    advlib::Colour BackColour() override;
-    void SetPrintPosition(float x, float y) override;
-    void PrintText(const std::string& text) override;
-    void SetPictureFontSize(float points) override;
+    // advlib::Platform (the picture area's operations are the surface's)
     void SetMessageText(const std::string& text) override;
     std::string InputText() override;
     void SetInputText(const std::string& text) override;
@@ -87,9 +87,16 @@ public:
     void SetItemListText(const std::string& text) override;
     void ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) override;
 
+    // The layout last chosen, and whether the window has taken it yet.
+    enum class Layout { Normal, Maximised };
+    Layout ChosenLayout() const { return chosen_; }
+    bool LayoutPending() const { return stepDue_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void PictureChanged(QRect changed) override;
 
 private:
     void BuildMenus();
@@ -99,14 +106,33 @@ private:
     void RedrawScene();
     void FixSize();
     QSize DesignedClientPixels() const;
+    // The maximised layout for the window's size now; the chosen layout's
+    // scene step, once.
+    void ApplyMaximised();
+    // The window manager's answers, compared with the layout chosen.
+    void Reconcile();
+    void MaximiseFallback();
+    // The window's outer size in the normal layout.
+    QSize NormalSize() const;
 
-    // The key press being handled, until its key is released.
+    // The key press being handled and the widget it was first given to,
+    // until its key is released.
     const QEvent* handledKey_ = nullptr;
+    QPointer<QObject> handledBy_;
     int handledCode_ = 0;
-    // The title lettering shows until the first game starts.
-    bool titleScreen_ = false;
-    // A layout is being applied: window-state changes are its own.
-    bool relaying_ = false;
-    // Where the window stood before it was maximised.
-    QPoint normalPosition_;
+
+    Layout chosen_ = Layout::Normal;
+    // The chosen layout's scene step has yet to run.
+    bool stepDue_ = false;
+    // Maximum asked of the window manager, not yet answered.
+    bool awaiting_ = false;
+    // The size the maximised layout was last made for.
+    QSize laidOut_;
+    // Since the last layout request to the window manager.
+    QElapsedTimer sinceRequest_;
+    QTimer fallback_;
+    int fallbackRound_ = 0;
+    // Where the window stood in the normal layout.
+    QPoint normalPlace_;
+    bool normalPlaceKnown_ = false;
 };

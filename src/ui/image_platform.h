@@ -5,19 +5,18 @@
 #include <QSize>
 #include <string>
 
-#include "engine/platform.h"
-#include "ui/picture_image.h"
+#include "ui/picture_surface.h"
 
 // Inner pixel sizes of the picture area in the two layouts on a 96-dpi,
 // 1280-pixel-wide screen.
 inline constexpr QSize kNormalPicturePixels{501, 329};
 inline constexpr QSize kMaximisedPicturePixels{1143, 755};
 
-class ImagePlatform : public advlib::Platform {
+class ImagePlatform : public PictureSurface {
 public:
     // normal: 7500 x 4956 units over the normal size; otherwise 7500 x 5000
-    // over the maximised size.
-    explicit ImagePlatform(bool normalLayout = true);
+    // over the maximised size; ratio: device pixels a logical pixel.
+    explicit ImagePlatform(bool normalLayout = true, double ratio = 1);
 
     PictureImage picture;
     std::string message;
@@ -25,15 +24,6 @@ public:
     std::string items;
     int boxesShown = 0;
 
-    void ClearPicture() override;
-    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour colour) override;
-    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour colour) override;
-    void DrawCircle(float x, float y, float r, advlib::Colour colour) override;
-    advlib::Colour ForeColour() override;
-    advlib::Colour BackColour() override;
-    void SetPrintPosition(float x, float y) override;
-    void PrintText(const std::string& text) override;
-    void SetPictureFontSize(float points) override;
     void SetMessageText(const std::string& text) override { message = text; }
     std::string InputText() override { return input; }
     void SetInputText(const std::string& text) override { input = text; }

@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace layout {
@@ -51,13 +52,14 @@ int MaximisedFontSize(double outerWidth) {
     return 0;
 }
 
-Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double tpp) {
-    const int F = MaximisedFontSize(outerWidth);
-    if (F == 0) return current;
+namespace {
+
+// The width rules, from a picture area width (twips) on.
+Controls FromPictureWidth(const Controls& current, int F, double pictureWidth, double tpp) {
     Controls c = current;
     const double lineHeight = F * 350 / 9.0;
 
-    c.picture.width = ReadBack(clientWidth - 2000, tpp);
+    c.picture.width = ReadBack(pictureWidth, tpp);
     c.picture.height = ReadBack(c.picture.width * 5172 / 7812.0, tpp);
     c.scaleHeight = 5000;
     c.scaleWidth = 7500;
@@ -81,6 +83,40 @@ Controls Maximised(const Controls& current, double outerWidth, double clientWidt
     c.label.height = ReadBack(252, tpp);
     c.label.width = ReadBack(612, tpp);
     c.label.fontSize = 15;
+    return c;
+}
+
+}  // namespace
+
+double Bottom(const Controls& c) {
+    double bottom = 0;
+    for (const Control* k : {&c.picture, &c.message, &c.input, &c.items, &c.label})
+        bottom = std::max(bottom, k->top + k->height);
+    return bottom;
+}
+
+double Right(const Controls& c) {
+    double right = 0;
+    for (const Control* k : {&c.picture, &c.message, &c.input, &c.items, &c.label})
+        right = std::max(right, k->left + k->width);
+    return right;
+}
+
+Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double tpp,
+                   double clientHeight) {
+    const int F = MaximisedFontSize(outerWidth);
+    if (F == 0) return current;
+    Controls c = FromPictureWidth(current, F, clientWidth - 2000, tpp);
+    // Too tall for the client area: the picture area's height is what is
+    // left above the text lines, and its width follows from its shape.
+    const double margin = current.picture.top;
+    if (Bottom(c) + margin <= clientHeight) return c;
+    const double below = c.input.top + c.input.height - c.picture.height;
+    const double height = clientHeight - margin - below;
+    c = FromPictureWidth(current, F, std::max(0.0, height) * 7812 / 5172.0, tpp);
+    // Whole pixels can round a pixel over: one pixel narrower at a time.
+    while (Bottom(c) + margin > clientHeight && c.picture.width > tpp)
+        c = FromPictureWidth(current, F, c.picture.width - tpp, tpp);
     return c;
 }
 

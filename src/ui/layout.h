@@ -2,6 +2,8 @@
 // sizes.  Kept apart from the window so that any screen width can be tried.
 #pragma once
 
+#include <limits>
+
 namespace layout {
 
 struct Control {
@@ -36,7 +38,18 @@ Controls Normal(const Controls& current, double twipsPerPixel);
 int MaximisedFontSize(double outerWidth);
 
 // The maximised layout applied to the current controls, for a window of
-// outer width W and client-area width C (both twips).
-Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double twipsPerPixel);
+// outer width W, client-area width C and client-area height (all twips;
+// the height is what lies below the menu bar).  Where the width rules
+// would run past the bottom (wide screens), the picture area is made
+// smaller, keeping its shape, until the text lines fit with a bottom
+// margin as wide as the top one; everything placed by the picture area
+// follows it.
+Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double twipsPerPixel,
+                   double clientHeight = std::numeric_limits<double>::infinity());
+
+// The bottom edge of the lowest control (twips), and the right edge of the
+// rightmost one.
+double Bottom(const Controls& c);
+double Right(const Controls& c);
 
 }  // namespace layout

@@ -1,0 +1,32 @@
+// The picture area as the game draws on it: the drawing operations of the
+// game's window over a picture image, written once for the on-screen
+// window and the offscreen image alike.
+#pragma once
+
+#include <QRect>
+
+#include "engine/platform.h"
+#include "ui/picture_image.h"
+
+class PictureSurface : public advlib::Platform {
+public:
+    void ClearPicture() override;
+    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour colour) override;
+    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour colour) override;
+    void DrawCircle(float x, float y, float r, advlib::Colour colour) override;
+    advlib::Colour ForeColour() override;
+    advlib::Colour BackColour() override;
+    void SetPrintPosition(float x, float y) override;
+    void PrintText(const std::string& text) override;
+    void SetPictureFontSize(float points) override;
+
+protected:
+    // The image drawn on; it must outlive the surface's use.
+    void UseImage(PictureImage* image) { image_ = image; }
+    // After each drawing step: the logical rectangle of the image it changed.
+    virtual void PictureChanged(QRect) {}
+
+private:
+    void Changed();
+    PictureImage* image_ = nullptr;
+};

@@ -146,7 +146,7 @@ QPainter& PictureImage::Painter(QRgb colour) const {
     }
     if (colour != penColour_) {
         QPen pen{QColor::fromRgb(colour)};
-        pen.setWidth(PenWidth());
+        pen.setWidth(1);
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
         painter_->setPen(pen);
@@ -163,13 +163,31 @@ void PictureImage::Draw(const Step& step) {
     Paint(step);
 }
 
+void PictureImage::Stroke(QPainter& p, QPoint a, QPoint b) const {
+    // A line as wide as one logical pixel: the one-pixel line drawn again,
+    // shifted across its run (down for a flat line, right for a steep one),
+    // so that it is the same number of device pixels wide all along.  A
+    // level or upright line also runs that much further at its far end, so
+    // that the corners of a box close as they do at one pixel.
+    const int w = PenWidth();
+    if (w == 1) {
+        p.drawLine(a, b);
+        return;
+    }
+    const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    if (flat && a.y() == b.y()) (a.x() <= b.x() ? b : a).rx() += w - 1;
+    if (!flat && a.x() == b.x()) (a.y() <= b.y() ? b : a).ry() += w - 1;
+    const QPoint across = flat ? QPoint(0, 1) : QPoint(1, 0);
+    for (int k = 0; k < w; ++k) p.drawLine(a + k * across, b + k * across);
+}
+
 void PictureImage::Paint(const Step& step) const {
     const int w = PenWidth();
     switch (step.kind) {
         case Step::Line: {
             const QPoint a(PixelX(step.a), PixelY(step.b));
             const QPoint b(PixelX(step.c), PixelY(step.d));
-            Painter(step.colour).drawLine(a, b);
+            Stroke(Painter(step.colour), a, b);
             Changed(QRect(a, b).normalized().adjusted(-w, -w, w, w));
             break;
         }
@@ -181,10 +199,10 @@ void PictureImage::Paint(const Step& step) const {
             const QPoint d(PixelX(step.a), PixelY(step.d));
             const QPoint e(PixelX(step.c), PixelY(step.d));
             QPainter& p = Painter(step.colour);
-            p.drawLine(a, b);
-            p.drawLine(b, e);
-            p.drawLine(e, d);
-            p.drawLine(d, a);
+            Stroke(p, a, b);
+            Stroke(p, b, e);
+            Stroke(p, e, d);
+            Stroke(p, d, a);
             Changed(QRect(a, e).normalized().adjusted(-w, -w, w, w));
             break;
         }
@@ -192,7 +210,11 @@ void PictureImage::Paint(const Step& step) const {
             // Round on the screen: the radius goes through the horizontal scale.
             const int radius = static_cast<int>(std::floor(step.c * DeviceSize().width() / scaleWidth_ + 0.5));
             const QPoint centre(PixelX(step.a), PixelY(step.b));
-            Painter(step.colour).drawEllipse(centre, radius, radius);
+            QPainter& p = Painter(step.colour);
+            // The one-pixel circle drawn again a device pixel right and down,
+            // as wide as a line and without gaps.
+            for (int i = 0; i < w; ++i)
+                for (int j = 0; j < w; ++j) p.drawEllipse(centre + QPoint(i, j), radius, radius);
             Changed(QRect(centre, centre).adjusted(-radius - w, -radius - w, radius + w, radius + w));
             break;
         }

@@ -82,6 +82,7 @@ private:
 
     void Draw(const Step& step);
     void Paint(const Step& step) const;
+    void Stroke(QPainter& p, QPoint a, QPoint b) const;
     // Size, scale or pixel ratio changed: everything kept is drawn again
     // the next time the image is drawn on or read.
     void Redraw();

@@ -1,0 +1,245 @@
+// The picture area's kept drawing: drawn again at any size, scale and
+// device pixel ratio exactly as if drawn there from the start, crisp and
+// evenly wide lines on HiDPI screens, and erasures that leave no stray
+// device pixel.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <string>
+#include <vector>
+
+#include "picture/picture.h"
+#include "quoted_pictures.h"
+#include "script/entrance_desk_pictures.h"
+#include "script/kitchen_pictures.h"
+#include "script/strongbox_pictures.h"
+#include "script/western_pictures.h"
+#include "ui/image_platform.h"
+#include "ui/title_lettering.h"
+
+namespace {
+
+struct Surface {
+    QSize size;
+    double ratio;
+    double scaleHeight;
+};
+void PrintTo(const Surface& s, std::ostream* os) {
+    *os << s.size.width() << "x" << s.size.height() << "@" << s.ratio << " /" << s.scaleHeight;
+}
+
+const std::vector<Surface> kSurfaces = {
+    {kNormalPicturePixels, 1, 4956},     {kMaximisedPicturePixels, 1, 5000}, {kNormalPicturePixels, 1.25, 4956},
+    {kNormalPicturePixels, 1.5, 4956},   {kMaximisedPicturePixels, 1.5, 5000}, {kNormalPicturePixels, 2, 4956},
+    {QSize(1016, 673), 2, 5000},         {QSize(1524, 1009), 1, 5000},
+};
+
+// A picture drawn on a fresh image of the given surface.
+QImage DrawFresh(const std::vector<std::string>& pictures, const Surface& s) {
+    ImagePlatform window(true, s.ratio);
+    window.picture.Resize(s.size);
+    window.picture.SetScale(7500, s.scaleHeight);
+    advlib::SetPlatform(&window);
+    for (const auto& p : pictures) advlib::DrawPicture(p);
+    advlib::SetPlatform(nullptr);
+    return window.picture.Image();
+}
+
+int Lit(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0;
+    return n;
+}
+
+// Pixels lit in a that are dark in b.
+int LitOnlyIn(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != 0 && (b.pixel(x, y) & 0xFFFFFF) == 0;
+    return n;
+}
+
+const std::vector<std::string> kScene = {pictures::DoorWall, quoted::kDoorHandleErase, pictures::DoorOpening};
+
+class KeptDrawing : public ::testing::TestWithParam<Surface> {};
+
+// Drawn on one surface, then moved to another: the same pixels as drawn
+// there from the start, and nothing of the old size left.
+TEST_P(KeptDrawing, MovedToAnotherSurfaceIsDrawnAsIfThereFromTheStart) {
+    const Surface to = GetParam();
+    for (const Surface& from : kSurfaces) {
+        SCOPED_TRACE(::testing::PrintToString(from));
+        ImagePlatform window(true, from.ratio);
+        window.picture.Resize(from.size);
+        window.picture.SetScale(7500, from.scaleHeight);
+        advlib::SetPlatform(&window);
+        for (const auto& p : kScene) advlib::DrawPicture(p);
+        advlib::SetPlatform(nullptr);
+        window.picture.SetDevicePixelRatio(to.ratio);
+        window.picture.Resize(to.size);
+        window.picture.SetScale(7500, to.scaleHeight);
+        EXPECT_TRUE(window.picture.Image() == DrawFresh(kScene, to));
+    }
+}
+
+// The title lettering and the ending's printed lines are kept as well.
+TEST_P(KeptDrawing, TitleAndPrintedTextAreKept) {
+    const Surface to = GetParam();
+    ImagePlatform moved(false, 1);
+    ImagePlatform fresh(true, to.ratio);
+    fresh.picture.Resize(to.size);
+    fresh.picture.SetScale(7500, to.scaleHeight);
+    for (ImagePlatform* w : {&moved, &fresh}) {
+        advlib::SetPlatform(w);
+        pictures::DrawTitle();
+        w->SetPictureFontSize(12);
+        w->SetPrintPosition(200, 3800);
+        w->PrintText("※下記のホームページから、次作品等もダウンロードできます。");
+        advlib::SetPlatform(nullptr);
+    }
+    moved.picture.SetDevicePixelRatio(to.ratio);
+    moved.picture.Resize(to.size);
+    moved.picture.SetScale(7500, to.scaleHeight);
+    EXPECT_GT(Lit(fresh.picture.Image()), 0);
+    EXPECT_TRUE(moved.picture.Image() == fresh.picture.Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, KeptDrawing, ::testing::ValuesIn(kSurfaces));
+
+// What a scene draws again over itself (a relayout runs it once more) is
+// kept once; clearing forgets everything; something new is kept.
+TEST(KeptDrawing, RepeatsAreNotKeptTwice) {
+    ImagePlatform window(true);
+    advlib::SetPlatform(&window);
+    for (const auto& p : kScene) advlib::DrawPicture(p);
+    const std::size_t kept = window.picture.Kept();
+    ASSERT_GT(kept, 0u);
+    for (int i = 0; i < 1000; ++i) {
+        window.picture.BeginRepeat();
+        advlib::DrawPicture(pictures::DoorOpening);
+        window.picture.EndRepeat();
+    }
+    EXPECT_EQ(window.picture.Kept(), kept) << "an overlay drawn again";
+    for (int i = 0; i < 1000; ++i) {
+        window.picture.BeginRepeat();
+        window.ClearPicture();
+        for (const auto& p : kScene) advlib::DrawPicture(p);
+        window.picture.EndRepeat();
+    }
+    EXPECT_EQ(window.picture.Kept(), kept) << "a whole view drawn again";
+    window.picture.BeginRepeat();
+    advlib::DrawPicture(quoted::kStrongbox);
+    window.picture.EndRepeat();
+    EXPECT_GT(window.picture.Kept(), kept) << "new drawing is kept";
+    window.ClearPicture();
+    EXPECT_EQ(window.picture.Kept(), 0u);
+    EXPECT_EQ(Lit(window.picture.Image()), 0);
+    advlib::SetPlatform(nullptr);
+}
+
+struct Ratio {
+    double ratio;
+    int width;  // device pixels a line
+};
+void PrintTo(const Ratio& r, std::ostream* os) { *os << r.ratio; }
+
+class DeviceResolution : public ::testing::TestWithParam<Ratio> {};
+
+// Every line has the same width in device pixels, a whole number that
+// keeps the look of one logical pixel.
+TEST_P(DeviceResolution, EveryLineIsEquallyWide) {
+    const Ratio r = GetParam();
+    const Surface s{kNormalPicturePixels, r.ratio, 4956};
+    ImagePlatform probe(true, r.ratio);
+    EXPECT_EQ(probe.picture.PenWidth(), r.width);
+    // Horizontal, vertical, and the four edges of a box.
+    const QImage h = DrawFresh({"1L100100600100 "}, s);
+    const QImage v = DrawFresh({"1L100100100400 "}, s);
+    const QImage b = DrawFresh({"1B100100600400 "}, s);
+    EXPECT_EQ(h.size(), kNormalPicturePixels * r.ratio);
+    auto columnRun = [](const QImage& im, int x) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y) n += (im.pixel(x, y) & 0xFFFFFF) != 0;
+        return n;
+    };
+    auto rowRun = [](const QImage& im, int y) {
+        int n = 0;
+        for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) & 0xFFFFFF) != 0;
+        return n;
+    };
+    const int midX = h.width() / 3, midY = v.height() / 2;
+    EXPECT_EQ(columnRun(h, midX), r.width) << "horizontal line";
+    EXPECT_EQ(rowRun(v, midY), r.width) << "vertical line";
+    EXPECT_EQ(columnRun(b, midX), 2 * r.width) << "top and bottom edges";
+    EXPECT_EQ(rowRun(b, midY), 2 * r.width) << "left and right edges";
+    // A slanting line: the same run in every column it crosses.
+    const QImage d = DrawFresh({"1L100100600300 "}, s);
+    const int from = probe.picture.PixelX(1000) + 2 * r.width, to = probe.picture.PixelX(6000) - 2 * r.width;
+    const int first = columnRun(d, from);
+    EXPECT_GE(first, r.width);
+    for (int x = from; x <= to; ++x) ASSERT_EQ(columnRun(d, x), first) << "column " << x;
+}
+
+struct Erasure {
+    const char* name;
+    std::vector<std::string> below;
+    std::string detail;  // drawn over what is below; empty where it is part of it
+    std::string erase;
+};
+
+// A picture string without the primitives of an erase string.
+std::string Without(std::string picture, const std::string& erase) {
+    for (std::size_t p = 1; p < erase.size();) {
+        const std::size_t n = erase[p] == 'C' ? 11 : 14;
+        const std::string primitive = erase.substr(p, n);
+        for (std::size_t at; (at = picture.find(primitive)) != std::string::npos;) picture.erase(at, primitive.size());
+        p += n;
+    }
+    return picture;
+}
+
+const std::vector<Erasure> kErasures = {
+    {"DoorHandle", {pictures::DoorWall}, "", quoted::kDoorHandleErase},
+    {"SinkHandle", {pictures::KitchenWall}, quoted::kSinkHandle, quoted::kSinkHandleErase},
+    {"Knife", {pictures::KitchenWall, quoted::kSinkDoorOnFloor}, quoted::kKnife, quoted::kKnifeErase},
+    {"RedKey", {quoted::kDeskCloseUp}, quoted::kRedKey, quoted::kRedKeyErase},
+    {"YellowKey", {pictures::ClosetWall, pictures::OpenCloset}, quoted::kYellowKey, quoted::kYellowKeyErase},
+    {"BlueKey", {pictures::KitchenWall, pictures::OpenIcebox}, quoted::kBlueKey, quoted::kBlueKeyErase},
+    {"ClosetHandle", {pictures::ClosetWall}, "", quoted::kClosetHandleErase},
+    {"WestDoorHandle", {pictures::DoorWallWest}, "", quoted::kWestDoorHandleErase},
+};
+
+// Drawn and erased at device resolution: no device pixel of the detail is
+// left lit that the picture without it does not light too.
+TEST_P(DeviceResolution, ErasuresLeaveNoStrayDevicePixel) {
+    const Ratio r = GetParam();
+    for (const bool normal : {true, false}) {
+        const Surface s{normal ? kNormalPicturePixels : kMaximisedPicturePixels, r.ratio, normal ? 4956.0 : 5000.0};
+        for (const Erasure& e : kErasures) {
+            SCOPED_TRACE(std::string(e.name) + (normal ? " normal" : " maximised"));
+            std::vector<std::string> drawn = e.below, bare;
+            if (!e.detail.empty()) drawn.push_back(e.detail);
+            for (const auto& p : e.below) bare.push_back(Without(p, e.erase));
+            const QImage without = DrawFresh(bare, s);
+            ASSERT_GT(LitOnlyIn(DrawFresh(drawn, s), without), 0) << "the detail shows";
+            drawn.push_back(e.erase);
+            EXPECT_EQ(LitOnlyIn(DrawFresh(drawn, s), without), 0);
+            // On its own, a detail erased leaves nothing at all.
+            const std::string alone = "1" + e.erase.substr(1);
+            EXPECT_EQ(Lit(DrawFresh({alone, e.erase}, s)), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, DeviceResolution,
+                         ::testing::Values(Ratio{1, 1}, Ratio{1.25, 1}, Ratio{1.5, 2}, Ratio{2, 2}));
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -196,6 +196,55 @@ TEST_F(Window, KeysReachTheGameOnceWhereverTheFocusIs) {
     EXPECT_EQ(advlib::SceneNo, 220);
 }
 
+// A held arrow key: every repeated press turns once, even when the
+// presses come one after another at the same address with no release
+// between them.
+TEST_F(Window, EachRepeatedPressOfAHeldKeyActsOnce) {
+    form->start->trigger();
+    std::vector<std::int16_t> expected;
+    std::int16_t scene = advlib::SceneNo;
+    for (int i = 0; i < 4; ++i) {
+        // The left turns of the dining-kitchen, read off the scenes as they come.
+        expected.push_back(scene = advlib::GoLeft);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form->Text2, &press);
+        EXPECT_EQ(advlib::SceneNo, expected.back()) << "press " << i;
+    }
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    for (int i = 0; i < 4; ++i) {
+        const std::int16_t next = advlib::GoLeft;
+        QApplication::sendEvent(form->Text2, &held);
+        EXPECT_EQ(advlib::SceneNo, next) << "repeat " << i << " of one event";
+    }
+    EXPECT_EQ(advlib::SceneNo, 110) << "eight left turns: twice round the room";
+}
+
+// Commands are typed in plain Latin letters, whatever input method is on.
+TEST_F(Window, InputLineAsksForPlainLatinInput) {
+    const Qt::InputMethodHints hints = form->Text2->inputMethodHints();
+    EXPECT_TRUE(hints & Qt::ImhLatinOnly);
+    EXPECT_TRUE(hints & Qt::ImhPreferLatin);
+    EXPECT_TRUE(hints & Qt::ImhNoPredictiveText);
+    EXPECT_TRUE(form->Text2->inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhLatinOnly) << "as the input method asks";
+}
+
+// Normal chosen in the normal layout leaves the window where the player
+// put it; after Maximum it comes back exactly where it stood, however
+// often.
+TEST_F(Window, NormalLayoutKeepsTheWindowsPlace) {
+    form->normal_Click();
+    form->move(form->pos() + QPoint(37, 23));
+    const QPoint placed = form->pos();
+    form->normal_Click();
+    EXPECT_EQ(form->pos(), placed) << "already normal: left where it was put";
+    for (int i = 0; i < 5; ++i) {
+        Maximise();
+        form->normal_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(form->pos(), placed) << "round trip " << i;
+    }
+}
+
 TEST_F(Window, ItemListShowsOneLinePerItem) {
     form->SetItemListText("red_key\r\nknife\r\n");
     EXPECT_EQ(form->Text3->toPlainText(), "red_key\nknife\n");

@@ -159,14 +159,14 @@ protected:
         ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "needs the desktop of tools/desktop.sh";
         ASSERT_TRUE(game.Start()) << "the game's window did not appear";
         advlib::ResetState();
-        expected = std::make_unique<ImagePlatform>(false);
-        advlib::SetPlatform(expected.get());
         ASSERT_TRUE(WaitMaximised());
+        FindPicture();
+        expected = Expected(true);
+        advlib::SetPlatform(expected.get());
         // The title screen, as the window draws it at start-up.
         pictures::DrawTitle();
         expected->message = "～　Dezuruva　～";
         expected->input = "［ファイル］－［ゲーム開始］にてスタートです。";
-        FindPicture();
     }
     void TearDown() override {
         game.Stop();
@@ -174,14 +174,36 @@ protected:
         advlib::ResetState();
     }
 
+    // The screen the desktop has.
+    static QSize ScreenSize() {
+        const QString info = Sh("xwininfo", {"-root"});
+        auto number = [&](const char* label) {
+            const auto m = QRegularExpression(QString(label) + R"(:\s+(\d+))").match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        return {number("Width"), number("Height")};
+    }
+
     bool WaitMaximised() {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 10000) {
-            if (game.Client().w == 1280) return true;
+            if (game.Client().w == ScreenSize().width()) {
+                maximisedClient = game.Client();
+                return true;
+            }
             Pause(100);
         }
         return false;
+    }
+
+    // The picture area of the current layout, empty, for what the window
+    // should show.
+    std::unique_ptr<ImagePlatform> Expected(bool maximisedLayout) const {
+        auto e = std::make_unique<ImagePlatform>(!maximisedLayout);
+        const layout::Control& p = Controls(maximisedLayout).picture;
+        e->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
+        return e;
     }
 
     // The menu bar's height, from where the black picture area begins.
@@ -210,9 +232,12 @@ protected:
         return {c.x + qRound(control.left / 15), c.y + menuBar + qRound(control.top / 15), qRound(control.width / 15),
                 qRound(control.height / 15)};
     }
-    layout::Controls Controls() const {
-        return maximised ? layout::Maximised(layout::Designed(), 19200, 19200, 15) : layout::Designed();
+    layout::Controls Controls(bool maximisedLayout) const {
+        const Rect& c = maximisedClient;
+        return maximisedLayout ? layout::Maximised(layout::Designed(), c.w * 15, c.w * 15, 15, (c.h - menuBar) * 15)
+                               : layout::Designed();
     }
+    layout::Controls Controls() const { return Controls(maximised); }
 
     QImage ShownPicture() const {
         const Rect inner = OnScreen(Controls().picture);
@@ -255,15 +280,14 @@ protected:
                 game.Menu("alt+v", a == "normal" ? "n" : "m");
             }
             maximised = a == "maximum";
-            auto next = std::make_unique<ImagePlatform>(!maximised);
-            next->message = expected->message;
-            next->input = expected->input;
-            next->items = expected->items;
-            next->boxesShown = expected->boxesShown;
-            expected = std::move(next);
-            advlib::SetPlatform(expected.get());
-            advlib::RunScene();  // only ever switched in a base view: all redrawn
-            Pause(1000);
+            // What was drawn is drawn again at the new size, and the scene
+            // step runs once more without keeping its drawing twice.
+            const layout::Control& p = Controls().picture;
+            expected->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
+            expected->picture.SetScale(7500, maximised ? 5000 : 4956);
+            expected->picture.BeginRepeat();
+            advlib::RunSceneAgain();
+            expected->picture.EndRepeat();
         } else if (a.rfind("cmd ", 0) == 0) {
             enter(a.substr(4));
         } else if (a.rfind("code ", 0) == 0) {
@@ -333,6 +357,7 @@ protected:
     Game game;
     std::unique_ptr<ImagePlatform> expected;
     int menuBar = 0;
+    Rect maximisedClient;
     bool maximised = true;
     int failures = 0;
 };
@@ -411,7 +436,61 @@ TEST_F(RealWindow, WholeGame) {
 TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
     Play({{"start"}, {"restore"}, {"key right"}, {"maximum"}, {"key right"}});
     const Rect c = game.Client();
-    EXPECT_EQ(c.w, 1280);
+    EXPECT_EQ(c.w, ScreenSize().width());
+}
+
+// A layout switch in any kind of step leaves the picture as that step
+// drawn it, at the new size: after an answer only, an overlay, an item
+// taken, with a code prompt armed, after a key turned.
+TEST_F(RealWindow, LayoutSwitchesKeepThePictureInEveryKindOfStep) {
+    Play({{"normal"}, {"maximum"}});  // the title screen
+    Play({{"start"}, {"cmd look"}, {"normal"}, {"cmd open door"}, {"maximum"}, {"normal"}});
+    Play({{"key right"}, {"cmd kick sink"}, {"cmd take knife"}, {"maximum"}, {"key left"}, {"key left"},
+          {"cmd push button"}, {"cmd use pc"}, {"normal"}, {"maximum"}, {"code ELK"}, {"normal"}});
+}
+
+// Quick layout choices, in any number, never shut the player out: the key
+// after a burst is answered at once, and the window takes the last choice.
+TEST_F(RealWindow, LayoutBurstNeverFreezesTheGame) {
+    Play({{"start"}});
+    QStringList burst;
+    for (int i = 0; i < 20; ++i) burst << "alt+v" << "m" << "alt+v" << "n";
+    Sh("xdotool", QStringList{"key", "--delay", "25"} + burst);
+    QElapsedTimer answered;
+    answered.start();
+    maximised = false;
+    expected->picture.Resize(QSize(501, 329));
+    expected->picture.SetScale(7500, 4956);
+    Play({{"key down"}});
+    // A frozen game answers after tens of seconds; a living one at once
+    // (the check itself polls screenshots for up to eight seconds).
+    EXPECT_LT(answered.elapsed(), 8000) << "the key after the burst waited";
+    const Rect c = game.Client();
+    EXPECT_EQ(c.w, 599) << "the normal layout, the last choice";
+    Play({{"maximum"}, {"key down"}});
+    EXPECT_EQ(game.Client().w, ScreenSize().width());
+}
+
+// Maximum and back, again and again: the normal window comes back exactly
+// where it stood; Normal in the normal layout leaves it where it is.
+TEST_F(RealWindow, NormalWindowComesBackWhereItStood) {
+    Play({{"normal"}});
+    Pause(500);
+    const Rect home = game.Client();
+    for (int i = 0; i < 4; ++i) {
+        Play({{"maximum"}, {"normal"}});
+        Pause(300);
+        const Rect now = game.Client();
+        EXPECT_EQ(now.x, home.x) << "round trip " << i;
+        EXPECT_EQ(now.y, home.y) << "round trip " << i;
+    }
+    Sh("xdotool", {"windowmove", game.Window(), "40", "60"});
+    Pause(500);
+    const Rect moved = game.Client();
+    Play({{"normal"}});
+    Pause(300);
+    EXPECT_EQ(game.Client().x, moved.x);
+    EXPECT_EQ(game.Client().y, moved.y);
 }
 
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {

@@ -292,7 +292,7 @@ void Form1::normal_Click() {
     // normal layout stays where the player moved it.
     if (!alreadyNormal) {
         if (normalPlaceKnown_) {
-            move(normalPlace_);
+            setGeometry(QRect(normalPlace_, size()));
         } else {
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             move(screen.center() - QPoint(width() / 2, height() / 2));
@@ -305,7 +305,7 @@ void Form1::normal_Click() {
 
 void Form1::maxium_Click() {
     if (chosen_ == Layout::Normal && !isMaximized() && isVisible()) {
-        normalPlace_ = pos();
+        normalPlace_ = geometry().topLeft();
         normalPlaceKnown_ = true;
     }
     chosen_ = Layout::Maximised;

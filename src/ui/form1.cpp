@@ -18,6 +18,7 @@
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "ui/help_texts.h"
+#include "ui/menus.h"
 #include "ui/title_lettering.h"
 
 namespace {
@@ -180,14 +181,21 @@ Form1::~Form1() {
 }
 
 void Form1::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F&ﾌ)"));
+    // Menus that show their captions whole and answer both access keys.
+    auto* bar = new GameMenuBar(this);
+    setMenuBar(bar);
+    auto addMenu = [bar](const QString& title) {
+        auto* menu = new GameMenu(title, bar);
+        bar->addMenu(menu);
+        return menu;
+    };
+    file = addMenu(QStringLiteral("ﾌｧｲﾙ(&F&ﾌ)"));
     start = file->addAction(QStringLiteral("ｹﾞｰﾑ開始(&S&ｽ)"), this, &Form1::start_Click);
     End = file->addAction(QStringLiteral("ｹﾞｰﾑ終了(&X&ｼ)"), this, &Form1::End_Click);
-    display = bar->addMenu(QStringLiteral("表示(&V&ﾋ)"));
+    display = addMenu(QStringLiteral("表示(&V&ﾋ)"));
     normal = display->addAction(QStringLiteral("標準(&N&ﾋ)"), this, &Form1::normal_Click);
     maxium = display->addAction(QStringLiteral("最大(&M&ｻ)"), this, &Form1::maxium_Click);
-    help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H&ﾍ)"));
+    help = addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H&ﾍ)"));
     play = help->addAction(QStringLiteral("遊び方(&P&ｱ)"), this, &Form1::play_Click);
     command = help->addAction(QStringLiteral("ｺﾏﾝﾄﾞ(&C&ｺ)"), this, &Form1::command_Click);
     story = help->addAction(QStringLiteral("ｽﾄｰﾘｰ(&S&ｽ)"), this, &Form1::story_Click);

@@ -1,0 +1,105 @@
+#include "ui/menus.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+#include <QtMath>
+#include <memory>
+
+namespace {
+
+// The style draws a menu item's caption elided to fit its place, and for
+// that it measures the caption again, hiding only the "&"s that lie inside
+// a run of one script.  The "&" between "(" and "S" and the one between "S"
+// and "ｽ" each sit where the script changes, so they are counted as printed:
+// the caption looks one or two "&"s too wide for the place that the menu
+// gave it (the width it shows, without its "&"s), and "ｹﾞｰﾑ開始(&S&ｽ)"
+// comes out as "ｹﾞｰﾑ開･･･Sｽ)".  Each item is given room for its caption with
+// every "&" in it, which no measure of it can exceed.
+class WholeCaptionStyle : public QProxyStyle {
+public:
+    WholeCaptionStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize room = size;
+        if (type == CT_MenuItem) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                const QString caption = item->text.section(QLatin1Char('\t'), 0, 0);
+                room.setWidth(qMax(size.width(), qCeil(QFontMetricsF(item->font).horizontalAdvance(caption))));
+            }
+        }
+        return QProxyStyle::sizeFromContents(type, option, room, widget);
+    }
+};
+
+// The character after the second "&" of a caption: its kana access key.
+QChar KanaKey(const QString& caption) {
+    int marks = 0;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] == QLatin1Char('&')) {  // "&&" shows one "&"
+            ++i;
+            continue;
+        }
+        if (++marks == 2) return caption[i + 1];
+    }
+    return {};
+}
+
+// The character after the first "&": the Latin access key, which Qt itself
+// answers.
+QChar LatinKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+// A key whose text is the kana access key of one of the captions, told as
+// the Latin access key of the same caption, so that Qt chooses it exactly as
+// it does for that letter.
+std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QAction*>& actions) {
+    if (event.text().size() != 1) return nullptr;
+    const QChar typed = event.text().at(0);
+    for (const QAction* action : actions) {
+        if (!action->isVisible() || KanaKey(action->text()) != typed) continue;
+        const QChar latin = LatinKey(action->text());
+        if (latin.isNull() || latin.unicode() > 0x7F) return nullptr;
+        return std::make_unique<QKeyEvent>(event.type(), latin.toUpper().unicode(), event.modifiers(), QString(latin.toLower()),
+                         event.isAutoRepeat(), event.count());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameMenu::GameMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {
+    auto* style = new WholeCaptionStyle;
+    style->setParent(this);
+    setStyle(style);
+}
+
+void GameMenu::keyPressEvent(QKeyEvent* event) {
+    if (auto latin = AsLatinKey(*event, actions())) {
+        QMenu::keyPressEvent(latin.get());
+        event->setAccepted(latin->isAccepted());
+        return;
+    }
+    QMenu::keyPressEvent(event);
+}
+
+GameMenuBar::GameMenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+void GameMenuBar::keyPressEvent(QKeyEvent* event) {
+    if (auto latin = AsLatinKey(*event, actions())) {
+        QMenuBar::keyPressEvent(latin.get());
+        event->setAccepted(latin->isAccepted());
+        return;
+    }
+    QMenuBar::keyPressEvent(event);
+}

@@ -1,0 +1,273 @@
+// The menu bar on Qt's offscreen platform: every caption is drawn whole, and
+// both of its access keys (the Latin letter and the half-width katakana
+// letter of kana input) choose it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+#include <QtMath>
+#include <climits>
+#include <set>
+#include <set>
+
+#include "engine/advlib.h"
+#include "ui/form1.h"
+#include "ui/picture_image.h"
+
+namespace {
+
+class Menus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        advlib::ResetState();
+        form = std::make_unique<Form1>();
+        form->Form_load();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        form.reset();
+        advlib::ResetState();
+    }
+
+    QMenuBar* Bar() const { return form->menuBar(); }
+    // Opens a menu with Alt and its Latin access key, as the player does.
+    QMenu* Open(QMenu* menu, Qt::Key latin) {
+        QTest::keyClick(form.get(), latin, Qt::AltModifier);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget()) == menu ? menu : nullptr;
+    }
+    // A key as kana input delivers it: no Latin key code, the katakana as text.
+    static void SendKana(QWidget* target, const QString& kana) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, kana);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, kana);
+        QApplication::sendEvent(target, &release);
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+// Where a shot differs from its background colour: the pixels of ink.
+std::vector<QPoint> Ink(const QImage& shot, const QRect& area, QRgb background) {
+    std::vector<QPoint> ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(background) - 48) ink.push_back({x - area.left(), y - area.top()});
+    return ink;
+}
+
+using Mask = std::set<std::pair<int, int>>;
+
+// Ink moved so that its top-left corner is at the origin.
+Mask FromTopLeft(const std::vector<QPoint>& ink) {
+    int left = INT_MAX, top = INT_MAX;
+    for (const QPoint& p : ink) left = std::min(left, p.x()), top = std::min(top, p.y());
+    Mask mask;
+    for (const QPoint& p : ink) mask.insert({p.x() - left, p.y() - top});
+    return mask;
+}
+
+// Pixels of ink that two masks do not share, at the best of a few small
+// shifts (a faint edge of a glyph can move the corner by a pixel or two).
+int Mismatch(const Mask& a, const Mask& b) {
+    int best = INT_MAX;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            int n = 0;
+            for (auto [x, y] : a) n += !b.count({x + dx, y + dy});
+            for (auto [x, y] : b) n += !a.count({x - dx, y - dy});
+            best = std::min(best, n);
+        }
+    return best;
+}
+
+// The ink of a caption drawn on its own, whole, at the widget's scale, with
+// its access keys marked as the style marks them.  At a scale of 1.5 text
+// may start on a fraction of a device pixel, and glyphs come out a little
+// differently on each: one drawing for each of a few such starts.
+std::vector<Mask> WholeCaptionInk(const QWidget* widget, const QString& caption, QColor text, QRgb background) {
+    const qreal dpr = widget->devicePixelRatioF();
+    const QFont font = widget->font();
+    const QSize logical = QFontMetrics(font).size(Qt::TextShowMnemonic, caption) + QSize(8, 8);
+    QStyleOption option;
+    option.initFrom(widget);
+    const bool underline = widget->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, widget);
+    std::vector<Mask> drawings;
+    const qreal fractions[] = {0, 0.25, 0.5, 0.75};
+    for (const qreal fx : fractions)
+        for (const qreal fy : fractions) {
+            const QPointF start(4 + fx / dpr, 4 + fy / dpr);
+            QImage image((QSizeF(logical) * dpr).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(background);
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(text);
+            p.drawText(QRectF(start, QSizeF(logical - QSize(4, 4))),
+                       Qt::TextSingleLine | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic), caption);
+            p.end();
+            drawings.push_back(FromTopLeft(Ink(image, image.rect(), background)));
+        }
+    return drawings;
+}
+
+// The device pixels inside an action's place in a widget's shot, clear of
+// the frame around it.
+QRect DeviceRect(const QWidget* widget, const QRect& logical) {
+    const qreal dpr = widget->devicePixelRatioF();
+    const int inset = qCeil(dpr) + 1;
+    return QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr)
+        .toAlignedRect()
+        .adjusted(inset, inset, -inset, -inset);
+}
+
+// The shown ink against the ink of the whole caption: no more apart than
+// the edges of glyphs drawn at another fraction of a pixel (up to a seventh
+// of the ink at a scale of 1.5), where a caption cut short by "･･･" loses
+// more than half of it.
+void ExpectWhole(const Mask& shown, const std::vector<Mask>& whole) {
+    int best = INT_MAX;
+    for (const Mask& drawing : whole) best = std::min(best, Mismatch(shown, drawing));
+    ASSERT_FALSE(whole[0].empty());
+    EXPECT_LE(best, static_cast<int>(whole[0].size() / 5))
+        << "shown " << shown.size() << " pixels of ink, the whole caption " << whole[0].size();
+}
+
+struct Item {
+    QString caption;  // as stored
+    QString shown;    // as the player reads it
+};
+
+// Every menu item: its shot shows exactly the ink of its whole caption.
+TEST_F(Menus, EveryItemShowsItsWholeCaption) {
+    const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
+        {form->file, {{"ｹﾞｰﾑ開始(&S&ｽ)", "ｹﾞｰﾑ開始(Sｽ)"}, {"ｹﾞｰﾑ終了(&X&ｼ)", "ｹﾞｰﾑ終了(Xｼ)"}}},
+        {form->display, {{"標準(&N&ﾋ)", "標準(Nﾋ)"}, {"最大(&M&ｻ)", "最大(Mｻ)"}}},
+        {form->help,
+         {{"遊び方(&P&ｱ)", "遊び方(Pｱ)"},
+          {"ｺﾏﾝﾄﾞ(&C&ｺ)", "ｺﾏﾝﾄﾞ(Cｺ)"},
+          {"ｽﾄｰﾘｰ(&S&ｽ)", "ｽﾄｰﾘｰ(Sｽ)"},
+          {"ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)", "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"}}},
+    };
+    for (const auto& [menu, items] : menus) {
+        menu->popup(form->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage shot = menu->grab().toImage();
+        const QRgb background = menu->palette().color(QPalette::Window).rgb();
+        const QColor text = menu->palette().color(QPalette::Text);
+        const auto actions = menu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i].shown.toStdString());
+            ASSERT_EQ(actions[i]->text(), items[i].caption);
+            const auto shown = FromTopLeft(Ink(shot, DeviceRect(menu, menu->actionGeometry(actions[i])), background));
+            ExpectWhole(shown, WholeCaptionInk(menu, items[i].caption, text, background));
+        }
+        menu->close();
+    }
+}
+
+TEST_F(Menus, EveryMenuTitleShowsItsWholeCaption) {
+    const std::vector<std::pair<QMenu*, Item>> titles = {
+        {form->file, {"ﾌｧｲﾙ(&F&ﾌ)", "ﾌｧｲﾙ(Fﾌ)"}},
+        {form->display, {"表示(&V&ﾋ)", "表示(Vﾋ)"}},
+        {form->help, {"ﾍﾙﾌﾟ(&H&ﾍ)", "ﾍﾙﾌﾟ(Hﾍ)"}},
+    };
+    const QImage shot = Bar()->grab().toImage();
+    const QRgb background = Bar()->palette().color(QPalette::Window).rgb();
+    const QColor text = Bar()->palette().color(QPalette::ButtonText);
+    for (const auto& [menu, title] : titles) {
+        SCOPED_TRACE(title.shown.toStdString());
+        ASSERT_EQ(menu->title(), title.caption);
+        const auto shown = FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(menu->menuAction())), background));
+        ExpectWhole(shown, WholeCaptionInk(Bar(), title.caption, text, background));
+    }
+}
+
+
+struct AccessKey {
+    const char* item;   // for the trace
+    int menu;           // 0 File, 1 View, 2 Help
+    Qt::Key title;      // the Latin key of its menu
+    Qt::Key latin;      // the item's Latin key
+    const char* kana;   // the item's kana key, as kana input types it
+    int index;          // the item it chooses
+};
+
+const AccessKey kItemKeys[] = {
+    {"ｹﾞｰﾑ開始", 0, Qt::Key_F, Qt::Key_S, "ｽ", 0}, {"ｹﾞｰﾑ終了", 0, Qt::Key_F, Qt::Key_X, "ｼ", 1},
+    {"標準", 1, Qt::Key_V, Qt::Key_N, "ﾋ", 0},     {"最大", 1, Qt::Key_V, Qt::Key_M, "ｻ", 1},
+    {"遊び方", 2, Qt::Key_H, Qt::Key_P, "ｱ", 0},   {"ｺﾏﾝﾄﾞ", 2, Qt::Key_H, Qt::Key_C, "ｺ", 1},
+    {"ｽﾄｰﾘｰ", 2, Qt::Key_H, Qt::Key_S, "ｽ", 2},    {"ﾊﾞｰｼﾞｮﾝ情報", 2, Qt::Key_H, Qt::Key_A, "ﾊ", 3},
+};
+
+// Either key of an item, typed in its open menu, chooses that item and no
+// other, and closes the menu.  The window's own handlers are cut off, so
+// that End game does not end the test and no help box waits for a click.
+TEST_F(Menus, BothAccessKeysOfAnOpenMenuChooseTheirItem) {
+    QMenu* const menus[] = {form->file, form->display, form->help};
+    for (QMenu* menu : menus)
+        for (QAction* action : menu->actions()) action->disconnect(form.get());
+    for (const bool kana : {false, true})
+        for (const AccessKey& key : kItemKeys) {
+            SCOPED_TRACE(std::string(key.item) + (kana ? " by kana " + std::string(key.kana) : " by Latin"));
+            QMenu* menu = Open(menus[key.menu], key.title);
+            ASSERT_NE(menu, nullptr);
+            std::vector<std::unique_ptr<QSignalSpy>> spies;
+            for (QAction* action : menu->actions()) spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+            if (kana)
+                SendKana(menu, QString::fromUtf8(key.kana));
+            else
+                QTest::keyClick(menu, key.latin);
+            for (int i = 0; i < static_cast<int>(spies.size()); ++i) EXPECT_EQ(spies[i]->count(), i == key.index ? 1 : 0) << i;
+            EXPECT_FALSE(menu->isVisible());
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        }
+}
+
+TEST_F(Menus, KanaKeyOfStartGameStartsTheGame) {
+    QMenu* menu = Open(form->file, Qt::Key_F);
+    ASSERT_NE(menu, nullptr);
+    SendKana(menu, QStringLiteral("ｽ"));
+    EXPECT_EQ(advlib::SceneNo, 110);
+    EXPECT_EQ(form->Text2->text(), "");
+}
+
+// With the menu bar navigated from the keyboard (a title highlighted after
+// Escape closed its menu), a title's kana key opens that title's menu.
+TEST_F(Menus, KanaKeyOfATitleOpensItsMenuFromTheKeyboard) {
+    const std::vector<std::pair<QString, QMenu*>> titles = {
+        {"ﾌ", form->file}, {"ﾋ", form->display}, {"ﾍ", form->help}};
+    for (const auto& [kana, menu] : titles) {
+        SCOPED_TRACE(kana.toStdString());
+        QMenu* open = Open(form->help, Qt::Key_H);
+        ASSERT_NE(open, nullptr);
+        QTest::keyClick(open, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(Bar()->activeAction(), form->help->menuAction());
+        SendKana(Bar(), kana);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QTest::keyClick(Bar(), Qt::Key_Escape);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setFont(GameFont(9));  // as the game sets it
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,10 +1,11 @@
 // The dining-kitchen: the door wall, the kitchen wall, the entrance wall
 // and the desk wall.
-#include "script/kitchen_pictures.h"
-#include "script/entrance_desk_pictures.h"
+#include "script/dining_kitchen_pictures.h"
 #include "script/scene_ops.h"
 
 namespace script {
+
+namespace {
 
 // The door wall: sliding door to the western room, wall calendar.
 void Scene110() {
@@ -134,5 +135,22 @@ void Scene140() {
     Row(8, "move pc", "何も見つかりません。", 0);
     Row(9, "kick desk", "ガンッ！ クーッ．．． 机のカドで、小指を打ちました。", 0);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {110, Scene110}, {111, Scene111}, {120, Scene120}, {121, Scene121}, {122, Scene122},
+    {123, Scene123}, {125, Scene125}, {126, Scene126}, {130, Scene130}, {140, Scene140},
+};
+
+const advlib::NamedPicture kPictures[] = {
+    {"DoorWall", pictures::DoorWall}, {"DoorOpening", pictures::DoorOpening},
+    {"KitchenWall", pictures::KitchenWall}, {"OpenIcebox", pictures::OpenIcebox},
+    {"Cake", pictures::Cake}, {"CakeErase", pictures::CakeErase},
+    {"BlueKeyOnShelf", pictures::BlueKeyOnShelf}, {"EntranceWall", pictures::EntranceWall},
+    {"DeskWall", pictures::DeskWall},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

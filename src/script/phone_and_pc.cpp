@@ -1,9 +1,11 @@
 // The telephone's message service and the computer that unlocks the desk
 // drawer.
-#include "script/entrance_desk_pictures.h"
+#include "script/phone_and_pc_pictures.h"
 #include "script/scene_ops.h"
 
 namespace script {
+
+namespace {
 
 // The telephone asks for a number.  The memo's number is accepted with and
 // without its hyphen, and so is the old service number.
@@ -59,5 +61,18 @@ void Scene145() {
     DrawPicture("0B370345400375 L400360475360 L475360485375 L450360460375 ");
     Take(0, "red_key");
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {131, Scene131}, {132, Scene132}, {141, Scene141}, {142, Scene142}, {143, Scene143},
+    {144, Scene144}, {145, Scene145},
+};
+
+const advlib::NamedPicture kPictures[] = {
+    {"ScreenText", pictures::ScreenText},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

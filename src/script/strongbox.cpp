@@ -1,8 +1,10 @@
 // The strongbox behind the framed picture of the western room's door wall.
-#include "script/scene_ops.h"
 #include "script/strongbox_pictures.h"
+#include "script/scene_ops.h"
 
 namespace script {
+
+namespace {
 
 // The picture is pushed aside: the strongbox shows where it hung.
 void Scene232() {
@@ -62,5 +64,19 @@ void Scene237() {
     Row(1, "look", "メモ(memo)があります。");
     Row(3, "look memo", "数字かな？", 0);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {232, Scene232}, {233, Scene233}, {234, Scene234, advlib::kOnce}, {235, Scene235, advlib::kOnce},
+    {236, Scene236, advlib::kOnce}, {237, Scene237},
+};
+
+const advlib::NamedPicture kPictures[] = {
+    {"FrameErase", pictures::FrameErase}, {"FrameMoved", pictures::FrameMoved},
+    {"StrongboxFront", pictures::StrongboxFront}, {"StrongboxOpen", pictures::StrongboxOpen},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

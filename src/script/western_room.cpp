@@ -1,10 +1,11 @@
 // The western room: the window wall, the closet wall, the door wall and
 // the mirror wall.
+#include "script/western_room_pictures.h"
 #include "script/scene_ops.h"
-#include "script/strongbox_pictures.h"
-#include "script/western_pictures.h"
 
 namespace script {
+
+namespace {
 
 // The window wall: clock, television, window with curtain.
 void Scene210() {
@@ -123,5 +124,21 @@ void Scene241() {
     ClearPicture();
     DrawPicture(pictures::MirrorLettering);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {210, Scene210}, {211, Scene211}, {220, Scene220}, {221, Scene221}, {222, Scene222},
+    {223, Scene223}, {230, Scene230}, {231, Scene231}, {240, Scene240}, {241, Scene241},
+};
+
+const advlib::NamedPicture kPictures[] = {
+    {"WindowWall", pictures::WindowWall}, {"TvFace", pictures::TvFace},
+    {"ClosetWall", pictures::ClosetWall}, {"OpenCloset", pictures::OpenCloset},
+    {"DoorWallWest", pictures::DoorWallWest}, {"MirrorWall", pictures::MirrorWall},
+    {"MirrorLettering", pictures::MirrorLettering},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

@@ -15,6 +15,7 @@
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
+#include "picture/picture_list.h"
 #include "script/dining_kitchen_pictures.h"
 #include "script/ending_pictures.h"
 #include "script/phone_and_pc_pictures.h"
@@ -334,11 +335,17 @@ TEST_P(PictureCounts, HaveTheirLinesBoxesAndCircles) {
     EXPECT_EQ(c.picture[0], c.colour);
 }
 
+INSTANTIATE_TEST_SUITE_P(Table, PictureCounts, ::testing::ValuesIn(kCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every picture in the list of named pictures.
+class NamedPictures : public ::testing::TestWithParam<advlib::NamedPicture> {};
+
 // Strictly well formed: three decimal digits to a field, within the area's
 // ranges; exactly one blank after each primitive, the last one's optional;
 // nothing after the last primitive; and the renderer reads every primitive.
-TEST_P(PictureCounts, AreWellFormed) {
-    const std::string s = GetParam().picture;
+TEST_P(NamedPictures, AreWellFormed) {
+    const std::string s = GetParam().text;
     std::size_t i = 1;  // index of the next letter
     int primitives = 0;
     std::string problem;
@@ -381,7 +388,7 @@ TEST_P(PictureCounts, AreWellFormed) {
     EXPECT_EQ(static_cast<std::size_t>(primitives), ReadPicture(s).primitives.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PictureCounts, ::testing::ValuesIn(kCounts),
+INSTANTIATE_TEST_SUITE_P(List, NamedPictures, ::testing::ValuesIn(advlib::NamedPictures()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureText, DoorWallEndsInItsCircleWithoutASeparator) {
@@ -394,10 +401,14 @@ TEST(PictureText, DoorWallEndsInItsCircleWithoutASeparator) {
     EXPECT_TRUE(Same(prims.back(), Read("1C505165005").primitives.at(0))) << "the circle is still drawn";
 }
 
-TEST(PictureText, EntranceWallIsTheLongestAt845Characters) {
-    EXPECT_EQ(std::string(pictures::EntranceWall).size(), 845u);
+TEST(PictureText, EntranceWallIsTheLongestPicture) {
+    const std::size_t longest = std::string(pictures::EntranceWall).size();
+    EXPECT_EQ(longest, 845u);
     for (const auto& c : kCounts) {
-        EXPECT_LE(std::string(c.picture).size(), 845u) << c.name;
+        EXPECT_LE(std::string(c.picture).size(), longest) << c.name;
+    }
+    for (const auto& named : advlib::NamedPictures()) {
+        EXPECT_LE(std::string(named.text).size(), longest) << named.name;
     }
 }
 
@@ -440,7 +451,7 @@ TEST(PictureStructure, WesternDoorWallHasTheRightHandle) {
     EXPECT_TRUE(Contains(ReadPicture(pictures::DoorWallWest).primitives, "B550275555300"));
 }
 
-TEST(PictureStructure, FrameEraseIsTheLastSixteenPrimitivesOfTheDoorWall) {
+TEST(PictureStructure, FrameEraseIsTheFrameAtTheEndOfTheDoorWall) {
     const std::string wall = pictures::DoorWallWest;
     const auto prims = ReadPicture(wall).primitives;
     ASSERT_GE(prims.size(), 16u);
@@ -453,7 +464,7 @@ TEST(PictureStructure, FrameEraseIsTheLastSixteenPrimitivesOfTheDoorWall) {
     ExpectSameList(erase.primitives, {prims.end() - 16, prims.end()});
 }
 
-TEST(PictureStructure, FrameMovedIsTheFrameSixtyToTheRight) {
+TEST(PictureStructure, FrameMovedIsTheSameFrameFurtherRight) {
     const auto prims = ReadPicture(pictures::DoorWallWest).primitives;
     ASSERT_GE(prims.size(), 16u);
     std::vector<Primitive> moved(prims.end() - 16, prims.end());
@@ -466,7 +477,7 @@ TEST(PictureStructure, FrameMovedIsTheFrameSixtyToTheRight) {
     ExpectSameList(text.primitives, moved);
 }
 
-TEST(PictureStructure, CakeEraseIsTheCakeLessItsTenthLine) {
+TEST(PictureStructure, CakeEraseLeavesThePlatesFrontOnTheShelfEdge) {
     const auto cake = ReadPicture(pictures::Cake);
     ASSERT_EQ(cake.primitives.size(), 13u);
     std::vector<Primitive> expected = cake.primitives;
@@ -900,37 +911,6 @@ const std::vector<std::string> kTour = {
     "cmd yes",
 };
 
-struct Constant {
-    const char* name;
-    const char* picture;
-};
-
-const Constant kSceneConstants[] = {
-    {"DoorWall", pictures::DoorWall},
-    {"DoorOpening", pictures::DoorOpening},
-    {"KitchenWall", pictures::KitchenWall},
-    {"OpenIcebox", pictures::OpenIcebox},
-    {"Cake", pictures::Cake},
-    {"CakeErase", pictures::CakeErase},
-    {"BlueKeyOnShelf", pictures::BlueKeyOnShelf},
-    {"EntranceWall", pictures::EntranceWall},
-    {"DeskWall", pictures::DeskWall},
-    {"ScreenText", pictures::ScreenText},
-    {"WindowWall", pictures::WindowWall},
-    {"TvFace", pictures::TvFace},
-    {"ClosetWall", pictures::ClosetWall},
-    {"OpenCloset", pictures::OpenCloset},
-    {"DoorWallWest", pictures::DoorWallWest},
-    {"FrameErase", pictures::FrameErase},
-    {"FrameMoved", pictures::FrameMoved},
-    {"StrongboxFront", pictures::StrongboxFront},
-    {"StrongboxOpen", pictures::StrongboxOpen},
-    {"MirrorWall", pictures::MirrorWall},
-    {"MirrorLettering", pictures::MirrorLettering},
-    {"PictureBook", pictures::PictureBook},
-    {"Fin", pictures::Fin},
-};
-
 struct TourRecord {
     std::vector<RecordingPlatform::Call> calls;
     int orphanPrimitives;
@@ -958,35 +938,43 @@ TEST(WholeScript, TourReachesTheFinalScreen) {
     EXPECT_EQ(tour.mismatchedColours, 0) << "a string drawn in more than one colour";
 }
 
-TEST(WholeScript, DrawsFortySevenDistinctPictures) {
-    const TourRecord tour = PlayTour();
-    // Each call's text: the constant it reads as, or its primitives written out.
-    std::map<std::string, std::string> constantFor;  // written-out text -> constant's own text
-    for (const auto& c : kSceneConstants) {
-        const auto t = ReadPicture(c.picture);
-        constantFor[Text(t.foreground, t.primitives)] = c.picture;
-    }
-    for (const char* t : {pictures::Title1, pictures::Title2, pictures::Title3}) {
-        const auto r = ReadPicture(t);
-        constantFor[Text(r.foreground, r.primitives)] = t;
+// Each call of a whole game: the named picture it reads as, or its
+// primitives written out.
+std::set<std::string> DrawnPictures(const TourRecord& tour) {
+    std::map<std::string, std::string> namedFor;  // written-out text -> the named picture's own text
+    for (const auto& named : advlib::NamedPictures()) {
+        const auto t = ReadPicture(named.text);
+        namedFor[Text(t.foreground, t.primitives)] = named.text;
     }
     std::set<std::string> drawn;
     for (const auto& call : tour.calls) {
         const std::string written = Text(call.foreground, call.primitives);
-        const auto it = constantFor.find(written);
-        drawn.insert(it != constantFor.end() ? it->second : written);
+        const auto it = namedFor.find(written);
+        drawn.insert(it != namedFor.end() ? it->second : written);
     }
+    return drawn;
+}
+
+TEST(WholeScript, EveryNamedPictureIsDrawnSomewhereInAWholeGame) {
+    const std::set<std::string> drawn = DrawnPictures(PlayTour());
+    const auto named = advlib::NamedPictures();
+    ASSERT_FALSE(named.empty());
+    for (const auto& picture : named) {
+        EXPECT_EQ(drawn.count(picture.text), 1u) << picture.name << " is never drawn";
+    }
+}
+
+// The tour's pictures as designed: how many differ, how many erase, and
+// that the longest is the entrance wall.
+TEST(WholeScript, TourDrawsTheDesignedPicturesAndErasers) {
+    const std::set<std::string> drawn = DrawnPictures(PlayTour());
     const int erasers = static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const std::string& s) { return s[0] == '0'; }));
     std::size_t longest = 0;
     for (const auto& s : drawn) longest = std::max(longest, s.size());
     EXPECT_EQ(drawn.size(), 47u);
     EXPECT_EQ(erasers, 11);
+    EXPECT_EQ(longest, std::string(pictures::EntranceWall).size());
     EXPECT_EQ(longest, 845u);
-
-    // Every scene picture is drawn by some scene of the tour.
-    for (const auto& c : kSceneConstants) {
-        EXPECT_EQ(drawn.count(c.picture), 1u) << c.name << " is never drawn";
-    }
 }
 
 // Whatever an erase string removes, the picture drawn since the last clear

@@ -1,6 +1,7 @@
 // Plays every puzzle chain of the game and saves the picture area after
-// each step, in both layouts:
-//   gallery OUT_DIR      -> OUT_DIR/normal/NN-name.png, OUT_DIR/max/NN-name.png
+// each step, in both layouts, and every named picture on its own:
+//   gallery OUT_DIR      -> OUT_DIR/normal/NN-name.png, OUT_DIR/max/NN-name.png,
+//                           OUT_DIR/named/NAME.png
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
+#include "picture/picture_list.h"
 #include "ui/image_platform.h"
 #include "ui/title_lettering.h"
 
@@ -115,5 +117,15 @@ int main(int argc, char** argv) {
             }
         }
     }
+    QDir().mkpath(out + "/named");
+    for (const advlib::NamedPicture& named : advlib::NamedPictures()) {
+        ImagePlatform window(false);
+        advlib::SetPlatform(&window);
+        advlib::DrawPicture(named.text);
+        const QString file = QString("%1/named/%2.png").arg(out, named.name);
+        window.picture.Image().save(file);
+        std::printf("%s\n", qPrintable(file));
+    }
+    advlib::SetPlatform(nullptr);
     return 0;
 }

@@ -36,19 +36,25 @@ void Scene233() {
 
 // A key in the left keyhole.
 void Scene234() {
-    DrawPicture("1L185400195385 L195385215405 L215405210420 L210420185400 L205395240355 ");
+    DrawPicture(
+        "1L185400195385 L195385215405 L215405210420 L210420185400 "
+        "L205395240355 ");
     advlib::KeyUseEnding(4);
 }
 
 // A key in the middle keyhole.
 void Scene235() {
-    DrawPicture("1L235400245385 L245385265405 L265405260420 L260420235400 L255395290355 ");
+    DrawPicture(
+        "1L235400245385 L245385265405 L265405260420 L260420235400 "
+        "L255395290355 ");
     advlib::KeyUseEnding(5);
 }
 
 // A key in the right keyhole.
 void Scene236() {
-    DrawPicture("1L285400295385 L295385315405 L315405310420 L310420285400 L305395340355 ");
+    DrawPicture(
+        "1L285400295385 L295385315405 L315405310420 L310420285400 "
+        "L305395340355 ");
     advlib::KeyUseEnding(6);
 }
 

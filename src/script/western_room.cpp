@@ -58,7 +58,9 @@ void Scene221() {
     Row(8, "move pillow", "枕の下には、何もありません。");
     Row(9, "move futon", "布団の下には、何もありません。");
     if (Holds(2, "yellow_key")) {
-        DrawPicture("1L405210390220 L390220395230 L395230405225 L405225400220 L400220405210 ");
+        DrawPicture(
+            "1L405210390220 L390220395230 L395230405225 L405225400220 "
+            "L400220405210 ");
         Row(3, "look pillow", "引き裂かれています。");
     } else {
         Answer(5, "枕の中から黄色いカギ(yellow_key)がでてきました。", 222);
@@ -68,7 +70,9 @@ void Scene221() {
 
 // The pillow is slit open: the yellow key lies on the futon.
 void Scene222() {
-    DrawPicture("1L405210390220 L390220395230 L395230405225 L405225400220 L400220405210 ");
+    DrawPicture(
+        "1L405210390220 L390220395230 L395230405225 L405225400220 "
+        "L400220405210 ");
     DrawPicture("1B375240380250 L380245395235 L395235400240 L390240395245 ");
     Row(3, "look yellow_key", "鉄でできています。");
     Row(5, "take yellow_key", "黄色いカギを取りました。", 223);
@@ -98,7 +102,9 @@ void Scene230() {
 // The right-hand door panel is open.
 void Scene231() {
     DrawPicture("0B550275555300 ");
-    DrawPicture("1B455215520355 L520215565190 L520355565380 B495285500365 B455350495355 B455330495335 B455310495315 ");
+    DrawPicture(
+        "1B455215520355 L520215565190 L520355565380 B495285500365 "
+        "B455350495355 B455330495335 B455310495315 ");
     advlib::GoFront = 130;
 }
 

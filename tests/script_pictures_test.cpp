@@ -19,6 +19,7 @@
 #include "script/dining_kitchen_pictures.h"
 #include "script/ending_pictures.h"
 #include "script/phone_and_pc_pictures.h"
+#include "script/tour.h"
 #include "script/strongbox_pictures.h"
 #include "script/western_room_pictures.h"
 #include "ui/image_platform.h"
@@ -253,27 +254,8 @@ int Removed(const QImage& before, const QImage& after) {
 // ---------------------------------------------------------------------------
 // Playing.
 
-// "new", "cmd TEXT" (typed and Enter), "key left|right|up|down".
-void Play(ImagePlatform& window, const std::string& step) {
-    if (step == "new") {
-        advlib::NewGame();
-    } else if (step.rfind("cmd ", 0) == 0) {
-        window.input = step.substr(4);
-        advlib::Form_KeyDown(advlib::kKeyEnter, 0);
-    } else if (step.rfind("key ", 0) == 0) {
-        const std::string k = step.substr(4);
-        advlib::Form_KeyDown(k == "left"    ? advlib::kKeyLeft
-                             : k == "right" ? advlib::kKeyRight
-                             : k == "up"    ? advlib::kKeyUp
-                                            : advlib::kKeyDown,
-                             0);
-    } else {
-        ADD_FAILURE() << "unknown step " << step;
-    }
-}
-
-void PlayAll(ImagePlatform& window, const std::vector<std::string>& steps) {
-    for (const auto& s : steps) Play(window, s);
+void PlayAll(const std::vector<std::string>& steps) {
+    for (const auto& s : steps) EXPECT_TRUE(script::PlayStep(s)) << "unknown step " << s;
 }
 
 // ---------------------------------------------------------------------------
@@ -573,7 +555,7 @@ std::vector<EraseCase> EraseCases() {
          {},
          kKnife},
         {"TakeRedKey145",
-         {"new", "key left", "cmd push button", "cmd use pc", "cmd ELK", "cmd open drawer"},
+         {"new", "key left", "cmd push button", "cmd use pc", "code ELK", "cmd open drawer"},
          {kDeskCloseUp, kRedKey},
          "cmd take red_key",
          kRedKeyErase,
@@ -627,9 +609,9 @@ TEST_P(Erasures, SceneDrawsTheseStrings) {
     advlib::ResetState();
     ImagePlatform window(normal);
     advlib::SetPlatform(&window);
-    PlayAll(window, c.setup);
+    PlayAll(c.setup);
     const QImage shown = window.picture.Image();
-    Play(window, c.step);
+    PlayAll({c.step});
     const QImage stepped = window.picture.Image();
     advlib::SetPlatform(nullptr);
 
@@ -852,65 +834,6 @@ private:
     }
 };
 
-// A whole game that draws every picture of the script at least once.
-const std::vector<std::string> kTour = {
-    "new",
-    "cmd open door",  // 111
-    "key up",         // 210
-    "cmd push button",
-    "key right",  // 220
-    "cmd open closet",
-    "key right",  // 230
-    "cmd open door",
-    "key up",     // 130
-    "cmd use telephone",
-    "cmd 1234567",  // wrong number: 130 again
-    "key left",     // 120
-    "cmd kick sink",
-    "cmd take knife",
-    "key right",
-    "key left",  // 120 with the knife held
-    "cmd open icebox",
-    "cmd eat cake",
-    "cmd take blue_key",
-    "key right",
-    "key left",
-    "cmd open icebox",  // empty
-    "key down",         // 140
-    "cmd push button",
-    "cmd use pc",
-    "cmd ELK",
-    "cmd open drawer",
-    "cmd take red_key",
-    "cmd back",
-    "key right",  // 110
-    "cmd open door",
-    "key up",
-    "key right",
-    "cmd open closet",
-    "cmd use knife",
-    "cmd take yellow_key",
-    "cmd open closet",  // the pillow torn
-    "key right",        // 230
-    "cmd move picture",
-    "cmd look strongbox",
-    "cmd use red_key",
-    "cmd use blue_key",
-    "cmd use yellow_key",
-    "cmd open strongbox",
-    "key right",  // 240
-    "cmd look letter",
-    "key left",  // 230
-    "cmd open door",
-    "key up",  // 130
-    "cmd use telephone",
-    "cmd 814-9002",
-    "cmd 0917",
-    "cmd read picturebook",
-    "cmd take money",
-    "cmd yes",
-};
-
 struct TourRecord {
     std::vector<RecordingPlatform::Call> calls;
     int orphanPrimitives;
@@ -923,9 +846,9 @@ TourRecord PlayTour() {
     advlib::ResetState();
     RecordingPlatform window;
     advlib::SetPlatform(&window);
-    // The title screen.
-    pictures::DrawTitle();
-    PlayAll(window, kTour);
+    for (const script::TourStep& step : script::WholeGame()) {
+        EXPECT_TRUE(script::PlayStep(step.step)) << step.step;
+    }
     advlib::SetPlatform(nullptr);
     return {window.calls, window.orphanPrimitives, window.mismatchedColours, advlib::SceneNo, window.boxesShown};
 }

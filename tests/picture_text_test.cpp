@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureCounts, ::testing::ValuesIn(kCounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every picture in the list of named pictures.
-class NamedPictures : public ::testing::TestWithParam<advlib::NamedPicture> {};
+class NamedPictures : public ::testing::TestWithParam<picture::NamedPicture> {};
 
 // Strictly well formed: three decimal digits to a field, within the area's
 // ranges; exactly one blank after each primitive, the last one's optional;
@@ -143,7 +143,7 @@ TEST_P(NamedPictures, AreWellFormed) {
     EXPECT_EQ(static_cast<std::size_t>(primitives), ReadPicture(s).primitives.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(List, NamedPictures, ::testing::ValuesIn(advlib::NamedPictures()),
+INSTANTIATE_TEST_SUITE_P(List, NamedPictures, ::testing::ValuesIn(picture::NamedPictures()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureText, DoorWallEndsInItsCircleWithoutASeparator) {
@@ -162,7 +162,7 @@ TEST(PictureText, EntranceWallIsTheLongestPicture) {
     for (const auto& c : kCounts) {
         EXPECT_LE(std::string(c.picture).size(), longest) << c.name;
     }
-    for (const auto& named : advlib::NamedPictures()) {
+    for (const auto& named : picture::NamedPictures()) {
         EXPECT_LE(std::string(named.text).size(), longest) << named.name;
     }
 }

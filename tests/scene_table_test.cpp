@@ -51,23 +51,23 @@ TEST(SceneTable, CodesWithoutABranchFindNothing) {
 
 TEST(PictureList, NamesAreUniqueAndFoundByName) {
     std::set<std::string> names;
-    const auto all = advlib::NamedPictures();
+    const auto all = picture::NamedPictures();
     ASSERT_FALSE(all.empty());
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
                                [](const auto& a, const auto& b) { return std::string(a.name) < b.name; }));
-    for (const advlib::NamedPicture& picture : all) {
+    for (const picture::NamedPicture& picture : all) {
         EXPECT_TRUE(names.insert(picture.name).second) << picture.name << " is named twice";
-        const advlib::NamedPicture* found = advlib::FindPicture(picture.name);
+        const picture::NamedPicture* found = picture::FindPicture(picture.name);
         ASSERT_NE(found, nullptr) << picture.name;
         EXPECT_EQ(found->text, picture.text);
         ASSERT_NE(picture.text, nullptr);
         EXPECT_TRUE(picture.text[0] == '0' || picture.text[0] == '1') << picture.name << " has no colour";
     }
     for (const char* name : {"Title1", "Title2", "Title3", "DoorWall", "Fin"}) {
-        EXPECT_NE(advlib::FindPicture(name), nullptr) << name;
+        EXPECT_NE(picture::FindPicture(name), nullptr) << name;
     }
-    EXPECT_EQ(advlib::FindPicture("NoSuchPicture"), nullptr);
-    EXPECT_EQ(advlib::FindPicture(""), nullptr);
+    EXPECT_EQ(picture::FindPicture("NoSuchPicture"), nullptr);
+    EXPECT_EQ(picture::FindPicture(""), nullptr);
 }
 
 }  // namespace

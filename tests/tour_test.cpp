@@ -101,7 +101,7 @@ TEST_F(PlayingSteps, TitleDrawsTheThreeLetteringStrings) {
     EXPECT_TRUE(script::PlayStep("title"));
     std::size_t primitives = 0;
     for (const char* t : {pictures::Title1, pictures::Title2, pictures::Title3}) {
-        primitives += advlib::ReadPicture(t).primitives.size();
+        primitives += picture::ReadPicture(t).primitives.size();
     }
     EXPECT_EQ(window.drawn.size(), primitives);
     EXPECT_EQ(advlib::SceneNo, 0) << "the title starts no game";

@@ -121,7 +121,7 @@ TEST(WholeScript, TourReachesTheFinalScreen) {
 // primitives written out.
 std::set<std::string> DrawnPictures(const TourRecord& tour) {
     std::map<std::string, std::string> namedFor;  // written-out text -> the named picture's own text
-    for (const auto& named : advlib::NamedPictures()) {
+    for (const auto& named : picture::NamedPictures()) {
         const auto t = ReadPicture(named.text);
         namedFor[Text(t.foreground, t.primitives)] = named.text;
     }
@@ -136,7 +136,7 @@ std::set<std::string> DrawnPictures(const TourRecord& tour) {
 
 TEST(WholeScript, EveryNamedPictureIsDrawnSomewhereInAWholeGame) {
     const std::set<std::string> drawn = DrawnPictures(PlayTour());
-    const auto named = advlib::NamedPictures();
+    const auto named = picture::NamedPictures();
     ASSERT_FALSE(named.empty());
     for (const auto& picture : named) {
         EXPECT_EQ(drawn.count(picture.text), 1u) << picture.name << " is never drawn";

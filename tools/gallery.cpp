@@ -33,10 +33,10 @@ int main(int argc, char** argv) {
         }
     }
     QDir().mkpath(out + "/named");
-    for (const advlib::NamedPicture& named : advlib::NamedPictures()) {
+    for (const picture::NamedPicture& named : picture::NamedPictures()) {
         ImagePlatform window(false);
         advlib::SetPlatform(&window);
-        advlib::DrawPicture(named.text);
+        picture::DrawPicture(named.text);
         const QString file = QString("%1/named/%2.png").arg(out, named.name);
         window.picture.Image().save(file);
         std::printf("%s\n", qPrintable(file));

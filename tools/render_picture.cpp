@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--zoom" && i + 1 < argc) {
             zoom = std::stoi(argv[++i]);
         } else if (arg == "--list") {
-            for (const auto& named : advlib::NamedPictures()) std::printf("%s\n", named.name);
+            for (const auto& named : picture::NamedPictures()) std::printf("%s\n", named.name);
             return 0;
         } else if (arg == "--name" && i + 1 < argc) {
-            const advlib::NamedPicture* named = advlib::FindPicture(argv[++i]);
+            const picture::NamedPicture* named = picture::FindPicture(argv[++i]);
             if (!named) {
                 std::fprintf(stderr, "no picture named %s (see --list)\n", argv[i]);
                 return 2;
@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
     ImagePlatform platform(normal);
     advlib::SetPlatform(&platform);
     for (const auto& picture : pictures) {
-        advlib::DrawPicture(picture);
+        picture::DrawPicture(picture);
         int counts[3] = {0, 0, 0};
-        for (const auto& prim : advlib::ReadPicture(picture).primitives) {
+        for (const auto& prim : picture::ReadPicture(picture).primitives) {
             ++counts[prim.kind == 'L' ? 0 : prim.kind == 'B' ? 1 : 2];
         }
         std::printf("%zu characters: %d primitives (%d lines, %d boxes, %d circles)\n", picture.size(),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace advlib {
+namespace picture {
 
 namespace {
 
@@ -32,4 +32,4 @@ const NamedPicture* FindPicture(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace advlib
+}  // namespace picture

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace advlib {
+namespace picture {
 
 struct NamedPicture {
     const char* name;
@@ -22,4 +22,4 @@ std::vector<NamedPicture> NamedPictures();
 // The picture of that name, or nullptr.
 const NamedPicture* FindPicture(std::string_view name);
 
-}  // namespace advlib
+}  // namespace picture

@@ -151,7 +151,7 @@ const advlib::SceneEntry kScenes[] = {
     {123, Scene123}, {125, Scene125}, {126, Scene126}, {130, Scene130}, {140, Scene140},
 };
 
-const advlib::NamedPicture kPictures[] = {
+const picture::NamedPicture kPictures[] = {
     {"DoorWall", pictures::DoorWall}, {"DoorOpening", pictures::DoorOpening},
     {"KitchenWall", pictures::KitchenWall}, {"OpenIcebox", pictures::OpenIcebox},
     {"Cake", pictures::Cake}, {"CakeErase", pictures::CakeErase},

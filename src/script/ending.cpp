@@ -62,7 +62,7 @@ const advlib::SceneEntry kScenes[] = {
     {139, Scene139}, {990, Scene990, advlib::kOnce}, {991, Scene991},
 };
 
-const advlib::NamedPicture kPictures[] = {
+const picture::NamedPicture kPictures[] = {
     {"PictureBook", pictures::PictureBook}, {"Fin", pictures::Fin},
 };
 

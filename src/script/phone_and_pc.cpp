@@ -72,7 +72,7 @@ const advlib::SceneEntry kScenes[] = {
     {144, Scene144}, {145, Scene145},
 };
 
-const advlib::NamedPicture kPictures[] = {
+const picture::NamedPicture kPictures[] = {
     {"ScreenText", pictures::ScreenText},
 };
 

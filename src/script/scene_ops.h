@@ -14,7 +14,7 @@
 namespace script {
 
 using advlib::ClearCommands;
-using advlib::DrawPicture;
+using picture::DrawPicture;
 using advlib::ShowItems;
 
 inline void Exits(std::int16_t right, std::int16_t left, std::int16_t front, std::int16_t back) {
@@ -60,9 +60,9 @@ inline void Take(int slot, const std::string& item) {
 // its scenes to the scene step and its pictures to the list of named
 // pictures when the program starts.
 struct Room {
-    Room(std::span<const advlib::SceneEntry> scenes, std::span<const advlib::NamedPicture> pictures) {
+    Room(std::span<const advlib::SceneEntry> scenes, std::span<const picture::NamedPicture> pictures) {
         advlib::RegisterScenes(scenes);
-        advlib::RegisterPictures(pictures);
+        picture::RegisterPictures(pictures);
     }
 };
 

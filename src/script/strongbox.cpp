@@ -78,7 +78,7 @@ const advlib::SceneEntry kScenes[] = {
     {236, Scene236, advlib::kOnce}, {237, Scene237},
 };
 
-const advlib::NamedPicture kPictures[] = {
+const picture::NamedPicture kPictures[] = {
     {"FrameErase", pictures::FrameErase}, {"FrameMoved", pictures::FrameMoved},
     {"StrongboxFront", pictures::StrongboxFront}, {"StrongboxOpen", pictures::StrongboxOpen},
 };

@@ -7,11 +7,11 @@ namespace script {
 
 namespace {
 
-const advlib::NamedPicture kPictures[] = {
+const picture::NamedPicture kPictures[] = {
     {"Title1", pictures::Title1}, {"Title2", pictures::Title2}, {"Title3", pictures::Title3},
 };
 
-const bool kRegistered = (advlib::RegisterPictures(kPictures), true);
+const bool kRegistered = (picture::RegisterPictures(kPictures), true);
 
 }  // namespace
 

@@ -138,7 +138,7 @@ const advlib::SceneEntry kScenes[] = {
     {223, Scene223}, {230, Scene230}, {231, Scene231}, {240, Scene240}, {241, Scene241},
 };
 
-const advlib::NamedPicture kPictures[] = {
+const picture::NamedPicture kPictures[] = {
     {"WindowWall", pictures::WindowWall}, {"TvFace", pictures::TvFace},
     {"ClosetWall", pictures::ClosetWall}, {"OpenCloset", pictures::OpenCloset},
     {"DoorWallWest", pictures::DoorWallWest}, {"MirrorWall", pictures::MirrorWall},

@@ -13,8 +13,8 @@
 
 namespace geometry {
 
-using advlib::Primitive;
-using advlib::ReadPicture;
+using picture::Primitive;
+using picture::ReadPicture;
 
 struct Layer {
     bool foreground;
@@ -22,7 +22,7 @@ struct Layer {
 };
 
 inline Layer Read(const std::string& picture) {
-    const advlib::PictureText text = ReadPicture(picture);
+    const picture::PictureText text = ReadPicture(picture);
     return {text.foreground, text.primitives};
 }
 

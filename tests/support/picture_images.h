@@ -37,7 +37,7 @@ inline QImage Render(const std::vector<Layer>& layers, bool normal) {
 inline QImage Draw(const std::vector<std::string>& pictures, bool normal) {
     ImagePlatform window(normal);
     advlib::SetPlatform(&window);
-    for (const auto& p : pictures) advlib::DrawPicture(p);
+    for (const auto& p : pictures) picture::DrawPicture(p);
     advlib::SetPlatform(nullptr);
     return window.picture.Image();
 }

@@ -6,8 +6,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene_table.h"
+#include "engine/tables.h"
 #include "picture/picture_list.h"
 
 namespace {
@@ -22,6 +24,19 @@ const std::map<std::int16_t, bool> kGameScenes = {
     {240, true}, {241, true},
     {990, false}, {991, true},
 };
+
+TEST(Tables, FindAndAllSpanEveryTableInTheOrderAdded) {
+    static const int kFirst[] = {3, 1};
+    static const int kSecond[] = {4, 1, 5};
+    advlib::Tables<int> tables;
+    EXPECT_EQ(tables.Find([](int) { return true; }), nullptr);
+    tables.Add(kFirst);
+    tables.Add(kSecond);
+    EXPECT_EQ(tables.All(), (std::vector<int>{3, 1, 4, 1, 5}));
+    EXPECT_EQ(tables.Find([](int n) { return n == 1; }), &kFirst[1]) << "the first table's entry wins";
+    EXPECT_EQ(tables.Find([](int n) { return n == 5; }), &kSecond[2]);
+    EXPECT_EQ(tables.Find([](int n) { return n == 9; }), nullptr);
+}
 
 TEST(SceneTable, RoomsRegisterEachOfTheGamesCodesOnce) {
     std::map<std::int16_t, int> seen;

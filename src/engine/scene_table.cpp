@@ -1,33 +1,26 @@
 #include "engine/scene_table.h"
 
+#include "engine/tables.h"
+
 namespace advlib {
 
 namespace {
 
-// Built during static initialisation, by the rooms' registrars: a
+// Filled during static initialisation by the rooms' registrars: a
 // function-local static is ready whichever room comes first.
-std::vector<std::span<const SceneEntry>>& Rooms() {
-    static std::vector<std::span<const SceneEntry>> rooms;
+Tables<SceneEntry>& Rooms() {
+    static Tables<SceneEntry> rooms;
     return rooms;
 }
 
 }  // namespace
 
-void RegisterScenes(std::span<const SceneEntry> scenes) { Rooms().push_back(scenes); }
+void RegisterScenes(std::span<const SceneEntry> scenes) { Rooms().Add(scenes); }
 
 const SceneEntry* FindScene(std::int16_t code) {
-    for (const auto& room : Rooms()) {
-        for (const SceneEntry& scene : room) {
-            if (scene.code == code) return &scene;
-        }
-    }
-    return nullptr;
+    return Rooms().Find([code](const SceneEntry& scene) { return scene.code == code; });
 }
 
-std::vector<SceneEntry> RegisteredScenes() {
-    std::vector<SceneEntry> all;
-    for (const auto& room : Rooms()) all.insert(all.end(), room.begin(), room.end());
-    return all;
-}
+std::vector<SceneEntry> RegisteredScenes() { return Rooms().All(); }
 
 }  // namespace advlib

@@ -2,34 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/tables.h"
+
 namespace picture {
 
 namespace {
 
-std::vector<std::span<const NamedPicture>>& Tables() {
-    static std::vector<std::span<const NamedPicture>> tables;
-    return tables;
+advlib::Tables<NamedPicture>& Lists() {
+    static advlib::Tables<NamedPicture> lists;
+    return lists;
 }
 
 }  // namespace
 
-void RegisterPictures(std::span<const NamedPicture> pictures) { Tables().push_back(pictures); }
+void RegisterPictures(std::span<const NamedPicture> pictures) { Lists().Add(pictures); }
 
 std::vector<NamedPicture> NamedPictures() {
-    std::vector<NamedPicture> all;
-    for (const auto& table : Tables()) all.insert(all.end(), table.begin(), table.end());
+    std::vector<NamedPicture> all = Lists().All();
     std::stable_sort(all.begin(), all.end(),
                      [](const NamedPicture& a, const NamedPicture& b) { return std::string_view(a.name) < b.name; });
     return all;
 }
 
 const NamedPicture* FindPicture(std::string_view name) {
-    for (const auto& table : Tables()) {
-        for (const NamedPicture& picture : table) {
-            if (name == picture.name) return &picture;
-        }
-    }
-    return nullptr;
+    return Lists().Find([name](const NamedPicture& picture) { return name == picture.name; });
 }
 
 }  // namespace picture

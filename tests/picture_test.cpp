@@ -6,7 +6,7 @@
 #include "fake_window.h"
 #include "picture/picture.h"
 
-using advlib::DrawPicture;
+using picture::DrawPicture;
 
 namespace {
 

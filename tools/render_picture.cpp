@@ -1,5 +1,7 @@
 // Renders picture strings, one over the other, to a PNG:
-//   render_picture [--max] [--zoom N] OUT.png STRING...   (or "-" to read lines)
+//   render_picture [--max] [--zoom N] OUT.png [--name NAME | STRING | -]...
+// --name NAME draws the game's picture of that name ("-" reads strings, one
+// a line, from standard input); --list prints every name there is.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "engine/platform.h"
 #include "picture/picture.h"
+#include "picture/picture_list.h"
 #include "ui/image_platform.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +27,16 @@ int main(int argc, char** argv) {
             normal = false;
         } else if (arg == "--zoom" && i + 1 < argc) {
             zoom = std::stoi(argv[++i]);
+        } else if (arg == "--list") {
+            for (const auto& named : picture::NamedPictures()) std::printf("%s\n", named.name);
+            return 0;
+        } else if (arg == "--name" && i + 1 < argc) {
+            const picture::NamedPicture* named = picture::FindPicture(argv[++i]);
+            if (!named) {
+                std::fprintf(stderr, "no picture named %s (see --list)\n", argv[i]);
+                return 2;
+            }
+            pictures.push_back(named->text);
         } else if (out.empty()) {
             out = arg;
         } else if (arg == "-") {
@@ -33,15 +46,15 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: render_picture [--max] [--zoom N] OUT.png STRING... | -\n");
+        std::fprintf(stderr, "usage: render_picture [--max] [--zoom N] OUT.png [--name NAME | STRING | -]...\n       render_picture --list\n");
         return 2;
     }
     ImagePlatform platform(normal);
     advlib::SetPlatform(&platform);
     for (const auto& picture : pictures) {
-        advlib::DrawPicture(picture);
+        picture::DrawPicture(picture);
         int counts[3] = {0, 0, 0};
-        for (const auto& prim : advlib::ReadPicture(picture).primitives) {
+        for (const auto& prim : picture::ReadPicture(picture).primitives) {
             ++counts[prim.kind == 'L' ? 0 : prim.kind == 'B' ? 1 : 2];
         }
         std::printf("%zu characters: %d primitives (%d lines, %d boxes, %d circles)\n", picture.size(),

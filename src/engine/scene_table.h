@@ -1,7 +1,11 @@
 // The scene step's selection: scene code -> branch of the game script.
+// Each room hands its own table to the engine once, at start-up; the
+// lookup spans every table handed in.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace advlib {
 
@@ -19,7 +23,14 @@ struct SceneEntry {
     unsigned flags = kRunsAgain;
 };
 
+// Adds a room's scenes to the lookup.  The table must live as long as the
+// program (a room's own constant array).
+void RegisterScenes(std::span<const SceneEntry> scenes);
+
 // The scene for a code, or nullptr when the code has none.
 const SceneEntry* FindScene(std::int16_t code);
+
+// Every registered scene, room by room in the order the rooms registered.
+std::vector<SceneEntry> RegisteredScenes();
 
 }  // namespace advlib

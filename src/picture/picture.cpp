@@ -4,7 +4,7 @@
 
 #include "engine/platform.h"
 
-namespace advlib {
+namespace picture {
 
 namespace {
 
@@ -98,8 +98,8 @@ PictureText ReadPicture(const std::string& picture) {
 
 void DrawPicture(const std::string& picture) {
     const PictureText text = ReadPicture(picture);
-    Platform& w = Window();
-    const Colour colour = text.foreground ? w.ForeColour() : w.BackColour();
+    advlib::Platform& w = advlib::Window();
+    const advlib::Colour colour = text.foreground ? w.ForeColour() : w.BackColour();
     for (const Primitive& prim : text.primitives) {
         const float* f = prim.field;
         switch (prim.kind) {
@@ -110,4 +110,4 @@ void DrawPicture(const std::string& picture) {
     }
 }
 
-}  // namespace advlib
+}  // namespace picture

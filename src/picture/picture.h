@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace advlib {
+namespace picture {
 
 struct Primitive {
     char kind;        // 'L', 'B' or 'C'
@@ -23,4 +23,13 @@ PictureText ReadPicture(const std::string& picture);
 // Draws a picture string onto the picture area of the window.
 void DrawPicture(const std::string& picture);
 
+}  // namespace picture
+
+// The picture language lived in the engine's namespace before it had one of
+// its own; these names keep the window code that still says advlib:: building.
+namespace advlib {
+using picture::DrawPicture;
+using picture::PictureText;
+using picture::Primitive;
+using picture::ReadPicture;
 }  // namespace advlib

@@ -1,10 +1,11 @@
 // The dining-kitchen: the door wall, the kitchen wall, the entrance wall
 // and the desk wall.
-#include "script/kitchen_pictures.h"
-#include "script/entrance_desk_pictures.h"
+#include "script/dining_kitchen_pictures.h"
 #include "script/scene_ops.h"
 
 namespace script {
+
+namespace {
 
 // The door wall: sliding door to the western room, wall calendar.
 void Scene110() {
@@ -55,7 +56,9 @@ void Scene120() {
 
 // The refrigerator's lower door swings open.
 void Scene121() {
-    DrawPicture("0B325300335340 L330300330340 L240270240425 L240425250425 L200400240400 ");
+    DrawPicture(
+        "0B325300335340 L330300330340 L240270240425 L240425250425 "
+        "L200400240400 ");
     DrawPicture(pictures::OpenIcebox);
     if (!Holds(1, "blue_key")) {
         DrawPicture(pictures::Cake);
@@ -78,7 +81,9 @@ void Scene122() {
 
 // The blue key is taken.
 void Scene123() {
-    DrawPicture("0L285355290350 L290350305350 L305350305355 L305355310355 L310355310345 L310345305345 L305345305350 L290355295350 ");
+    DrawPicture(
+        "0L285355290350 L290350305350 L305350305355 L305355310355 "
+        "L310355310345 L310345305345 L305345305350 L290355295350 ");
     Take(1, "blue_key");
 }
 
@@ -86,7 +91,9 @@ void Scene123() {
 void Scene125() {
     DrawPicture("0B465370470385 ");
     DrawPicture("1L440445505435 L505435520460 L520460455470 L455470440445 ");
-    DrawPicture("1L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ");
+    DrawPicture(
+        "1L400450425430 L425430425435 L425435410455 L410455400450 "
+        "L400450385460 L385460390465 L390465405450 ");
     Row(6, "take knife", "ナイフを取りました。", 126);
     Row(7, "look knife", "果物ナイフです。よく切れそうです。");
     Row(1, "look sink", "戸が外れています。");
@@ -94,7 +101,9 @@ void Scene125() {
 
 // The knife is taken.
 void Scene126() {
-    DrawPicture("0L400450425430 L425430425435 L425435410455 L410455400450 L400450385460 L385460390465 L390465405450 ");
+    DrawPicture(
+        "0L400450425430 L425430425435 L425435410455 L410455400450 "
+        "L400450385460 L385460390465 L390465405450 ");
     Take(3, "knife");
 }
 
@@ -134,5 +143,22 @@ void Scene140() {
     Row(8, "move pc", "何も見つかりません。", 0);
     Row(9, "kick desk", "ガンッ！ クーッ．．． 机のカドで、小指を打ちました。", 0);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {110, Scene110}, {111, Scene111}, {120, Scene120}, {121, Scene121}, {122, Scene122},
+    {123, Scene123}, {125, Scene125}, {126, Scene126}, {130, Scene130}, {140, Scene140},
+};
+
+const picture::NamedPicture kPictures[] = {
+    {"DoorWall", pictures::DoorWall}, {"DoorOpening", pictures::DoorOpening},
+    {"KitchenWall", pictures::KitchenWall}, {"OpenIcebox", pictures::OpenIcebox},
+    {"Cake", pictures::Cake}, {"CakeErase", pictures::CakeErase},
+    {"BlueKeyOnShelf", pictures::BlueKeyOnShelf}, {"EntranceWall", pictures::EntranceWall},
+    {"DeskWall", pictures::DeskWall},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

@@ -1,16 +1,16 @@
 // The money in the picture book, the wife's return and the final screen.
-#include "script/ending_pictures.h"
 #include "script/home_page.h"
+#include "script/ending_pictures.h"
 #include "script/scene_ops.h"
 
 namespace script {
 
 namespace {
+
 void PrintAt(float x, float y, const std::string& text) {
     advlib::Window().SetPrintPosition(x, y);
     advlib::Window().PrintText(text);
 }
-}  // namespace
 
 // The open picture book with the money in it.
 void Scene139() {
@@ -55,5 +55,17 @@ void Scene991() {
     PrintAt(200, 4100, "  是非、一度見に来てください。");
     PrintAt(800, 4500, kHomePage);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {139, Scene139}, {990, Scene990, advlib::kOnce}, {991, Scene991},
+};
+
+const picture::NamedPicture kPictures[] = {
+    {"PictureBook", pictures::PictureBook}, {"Fin", pictures::Fin},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

@@ -1,9 +1,11 @@
 // The telephone's message service and the computer that unlocks the desk
 // drawer.
-#include "script/entrance_desk_pictures.h"
+#include "script/phone_and_pc_pictures.h"
 #include "script/scene_ops.h"
 
 namespace script {
+
+namespace {
 
 // The telephone asks for a number.  The memo's number is accepted with and
 // without its hyphen, and so is the old service number.
@@ -44,7 +46,10 @@ void Scene144() {
     Message("何も入っていません。 　　　　　　      [ヒント：backで元の画面に戻ります]");
     ClearCommands();
     ClearPicture();
-    DrawPicture("1L690260550000 B000260690275 L590275700450 B700450350500 L350450250275 B235275250500 L250440280500 L600450485275 L140275140500 ");
+    DrawPicture(
+        "1L690260550000 B000260690275 L590275700450 B700450350500 "
+        "L350450250275 B235275250500 L250440280500 L600450485275 "
+        "L140275140500 ");
     Row(0, "back", "", 140);
     if (!Holds(0, "red_key")) {
         Message("中に赤いカギ(red_key)が入っています。      [ヒント：backで元の画面に戻ります]");
@@ -59,5 +64,18 @@ void Scene145() {
     DrawPicture("0B370345400375 L400360475360 L475360485375 L450360460375 ");
     Take(0, "red_key");
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {131, Scene131}, {132, Scene132}, {141, Scene141}, {142, Scene142}, {143, Scene143},
+    {144, Scene144}, {145, Scene145},
+};
+
+const picture::NamedPicture kPictures[] = {
+    {"ScreenText", pictures::ScreenText},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

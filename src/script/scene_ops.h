@@ -3,15 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/advlib.h"
+#include "engine/scene_table.h"
 #include "picture/picture.h"
+#include "picture/picture_list.h"
 
 namespace script {
 
 using advlib::ClearCommands;
-using advlib::DrawPicture;
+using picture::DrawPicture;
 using advlib::ShowItems;
 
 inline void Exits(std::int16_t right, std::int16_t left, std::int16_t front, std::int16_t back) {
@@ -52,5 +55,15 @@ inline void Take(int slot, const std::string& item) {
     advlib::ItemSlot[slot] = item;
     ShowItems();
 }
+
+// A room of the game: the one object at the end of a room's file that hands
+// its scenes to the scene step and its pictures to the list of named
+// pictures when the program starts.
+struct Room {
+    Room(std::span<const advlib::SceneEntry> scenes, std::span<const picture::NamedPicture> pictures) {
+        advlib::RegisterScenes(scenes);
+        picture::RegisterPictures(pictures);
+    }
+};
 
 }  // namespace script

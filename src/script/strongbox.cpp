@@ -1,8 +1,10 @@
 // The strongbox behind the framed picture of the western room's door wall.
-#include "script/scene_ops.h"
 #include "script/strongbox_pictures.h"
+#include "script/scene_ops.h"
 
 namespace script {
+
+namespace {
 
 // The picture is pushed aside: the strongbox shows where it hung.
 void Scene232() {
@@ -34,19 +36,25 @@ void Scene233() {
 
 // A key in the left keyhole.
 void Scene234() {
-    DrawPicture("1L185400195385 L195385215405 L215405210420 L210420185400 L205395240355 ");
+    DrawPicture(
+        "1L185400195385 L195385215405 L215405210420 L210420185400 "
+        "L205395240355 ");
     advlib::KeyUseEnding(4);
 }
 
 // A key in the middle keyhole.
 void Scene235() {
-    DrawPicture("1L235400245385 L245385265405 L265405260420 L260420235400 L255395290355 ");
+    DrawPicture(
+        "1L235400245385 L245385265405 L265405260420 L260420235400 "
+        "L255395290355 ");
     advlib::KeyUseEnding(5);
 }
 
 // A key in the right keyhole.
 void Scene236() {
-    DrawPicture("1L285400295385 L295385315405 L315405310420 L310420285400 L305395340355 ");
+    DrawPicture(
+        "1L285400295385 L295385315405 L315405310420 L310420285400 "
+        "L305395340355 ");
     advlib::KeyUseEnding(6);
 }
 
@@ -62,5 +70,19 @@ void Scene237() {
     Row(1, "look", "メモ(memo)があります。");
     Row(3, "look memo", "数字かな？", 0);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {232, Scene232}, {233, Scene233}, {234, Scene234, advlib::kOnce}, {235, Scene235, advlib::kOnce},
+    {236, Scene236, advlib::kOnce}, {237, Scene237},
+};
+
+const picture::NamedPicture kPictures[] = {
+    {"FrameErase", pictures::FrameErase}, {"FrameMoved", pictures::FrameMoved},
+    {"StrongboxFront", pictures::StrongboxFront}, {"StrongboxOpen", pictures::StrongboxOpen},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

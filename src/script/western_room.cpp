@@ -1,10 +1,11 @@
 // The western room: the window wall, the closet wall, the door wall and
 // the mirror wall.
+#include "script/western_room_pictures.h"
 #include "script/scene_ops.h"
-#include "script/strongbox_pictures.h"
-#include "script/western_pictures.h"
 
 namespace script {
+
+namespace {
 
 // The window wall: clock, television, window with curtain.
 void Scene210() {
@@ -57,7 +58,9 @@ void Scene221() {
     Row(8, "move pillow", "枕の下には、何もありません。");
     Row(9, "move futon", "布団の下には、何もありません。");
     if (Holds(2, "yellow_key")) {
-        DrawPicture("1L405210390220 L390220395230 L395230405225 L405225400220 L400220405210 ");
+        DrawPicture(
+            "1L405210390220 L390220395230 L395230405225 L405225400220 "
+            "L400220405210 ");
         Row(3, "look pillow", "引き裂かれています。");
     } else {
         Answer(5, "枕の中から黄色いカギ(yellow_key)がでてきました。", 222);
@@ -67,7 +70,9 @@ void Scene221() {
 
 // The pillow is slit open: the yellow key lies on the futon.
 void Scene222() {
-    DrawPicture("1L405210390220 L390220395230 L395230405225 L405225400220 L400220405210 ");
+    DrawPicture(
+        "1L405210390220 L390220395230 L395230405225 L405225400220 "
+        "L400220405210 ");
     DrawPicture("1B375240380250 L380245395235 L395235400240 L390240395245 ");
     Row(3, "look yellow_key", "鉄でできています。");
     Row(5, "take yellow_key", "黄色いカギを取りました。", 223);
@@ -97,7 +102,9 @@ void Scene230() {
 // The right-hand door panel is open.
 void Scene231() {
     DrawPicture("0B550275555300 ");
-    DrawPicture("1B455215520355 L520215565190 L520355565380 B495285500365 B455350495355 B455330495335 B455310495315 ");
+    DrawPicture(
+        "1B455215520355 L520215565190 L520355565380 B495285500365 "
+        "B455350495355 B455330495335 B455310495315 ");
     advlib::GoFront = 130;
 }
 
@@ -123,5 +130,21 @@ void Scene241() {
     ClearPicture();
     DrawPicture(pictures::MirrorLettering);
 }
+
+}  // namespace
+
+const advlib::SceneEntry kScenes[] = {
+    {210, Scene210}, {211, Scene211}, {220, Scene220}, {221, Scene221}, {222, Scene222},
+    {223, Scene223}, {230, Scene230}, {231, Scene231}, {240, Scene240}, {241, Scene241},
+};
+
+const picture::NamedPicture kPictures[] = {
+    {"WindowWall", pictures::WindowWall}, {"TvFace", pictures::TvFace},
+    {"ClosetWall", pictures::ClosetWall}, {"OpenCloset", pictures::OpenCloset},
+    {"DoorWallWest", pictures::DoorWallWest}, {"MirrorWall", pictures::MirrorWall},
+    {"MirrorLettering", pictures::MirrorLettering},
+};
+
+const Room kRoom(kScenes, kPictures);
 
 }  // namespace script

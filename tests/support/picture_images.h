@@ -1,0 +1,88 @@
+// Pictures rendered into the picture area's image, pixel counts and
+// comparisons, and playing steps of the game onto such an image.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "engine/advlib.h"
+#include "picture/picture.h"
+#include "script/tour.h"
+#include "support/line_geometry.h"
+#include "ui/image_platform.h"
+
+namespace images {
+
+using namespace geometry;
+
+// Draws the layers' primitives straight onto an image, without the renderer.
+inline QImage Render(const std::vector<Layer>& layers, bool normal) {
+    ImagePlatform window(normal);
+    for (const auto& layer : layers) {
+        const advlib::Colour c = layer.foreground ? window.ForeColour() : window.BackColour();
+        for (const auto& p : layer.primitives) {
+            const float* f = p.field;
+            if (p.kind == 'L') window.DrawLine(f[0], f[1], f[2], f[3], c);
+            if (p.kind == 'B') window.DrawBox(f[0], f[1], f[2], f[3], c);
+            if (p.kind == 'C') window.DrawCircle(f[0], f[1], f[2], c);
+        }
+    }
+    return window.picture.Image();
+}
+
+// Through the renderer itself.
+inline QImage Draw(const std::vector<std::string>& pictures, bool normal) {
+    ImagePlatform window(normal);
+    advlib::SetPlatform(&window);
+    for (const auto& p : pictures) picture::DrawPicture(p);
+    advlib::SetPlatform(nullptr);
+    return window.picture.Image();
+}
+
+inline bool Lit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
+
+inline int LitCount(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += Lit(image, x, y);
+    return n;
+}
+
+struct Comparison {
+    int stray = 0;         // lit in the actual image, dark in the expected one
+    int cutElsewhere = 0;  // dark in the actual image, lit in the expected one, off the detail
+    std::string where, cutWhere;
+};
+
+// `detail` is what was meant to be erased: a pixel that the erasure takes
+// from a crossing primitive is one of its pixels.
+inline Comparison Compare(const QImage& actual, const QImage& expected, const QImage& detail) {
+    Comparison c;
+    auto at = [](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ") "; };
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const bool a = Lit(actual, x, y), e = Lit(expected, x, y);
+            if (a && !e && ++c.stray <= 8) c.where += at(x, y);
+            if (!a && e && !Lit(detail, x, y) && ++c.cutElsewhere <= 8) c.cutWhere += at(x, y);
+        }
+    }
+    return c;
+}
+
+// Pixels lit in `before` and dark in `after`.
+inline int Removed(const QImage& before, const QImage& after) {
+    int n = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) n += Lit(before, x, y) && !Lit(after, x, y);
+    return n;
+}
+
+// Plays steps of the game on the current window.
+inline void PlayAll(const std::vector<std::string>& steps) {
+    for (const auto& s : steps) EXPECT_TRUE(script::PlayStep(s)) << "unknown step " << s;
+}
+
+}  // namespace images

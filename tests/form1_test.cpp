@@ -306,7 +306,7 @@ TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
 TEST_F(Window, PictureStaysUntilCleared) {
     form->ClearPicture();
     EXPECT_EQ(ForegroundPixels(Shown()), 0);
-    advlib::DrawPicture("1B100100200200 ");
+    picture::DrawPicture("1B100100200200 ");
     form->Picture1->repaint();
     form->hide();
     form->show();
@@ -322,7 +322,7 @@ TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
         const layout::Controls c = form->CurrentControls();
         const double scaleHeight = c.scaleHeight;
         form->ClearPicture();
-        advlib::DrawPicture("1B100100400300 ");
+        picture::DrawPicture("1B100100400300 ");
         const QImage shown = Shown();
         const int x1 = qRound(1000.0 * shown.width() / 7500), x2 = qRound(4000.0 * shown.width() / 7500);
         const int y1 = qRound(1000.0 * shown.height() / scaleHeight), y2 = qRound(3000.0 * shown.height() / scaleHeight);

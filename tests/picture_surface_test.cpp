@@ -10,10 +10,9 @@
 
 #include "picture/picture.h"
 #include "quoted_pictures.h"
-#include "script/entrance_desk_pictures.h"
-#include "script/kitchen_pictures.h"
+#include "script/dining_kitchen_pictures.h"
 #include "script/strongbox_pictures.h"
-#include "script/western_pictures.h"
+#include "script/western_room_pictures.h"
 #include "ui/image_platform.h"
 #include "ui/title_lettering.h"
 
@@ -40,7 +39,7 @@ QImage DrawFresh(const std::vector<std::string>& pictures, const Surface& s) {
     window.picture.Resize(s.size);
     window.picture.SetScale(7500, s.scaleHeight);
     advlib::SetPlatform(&window);
-    for (const auto& p : pictures) advlib::DrawPicture(p);
+    for (const auto& p : pictures) picture::DrawPicture(p);
     advlib::SetPlatform(nullptr);
     return window.picture.Image();
 }
@@ -74,7 +73,7 @@ TEST_P(KeptDrawing, MovedToAnotherSurfaceIsDrawnAsIfThereFromTheStart) {
         window.picture.Resize(from.size);
         window.picture.SetScale(7500, from.scaleHeight);
         advlib::SetPlatform(&window);
-        for (const auto& p : kScene) advlib::DrawPicture(p);
+        for (const auto& p : kScene) picture::DrawPicture(p);
         advlib::SetPlatform(nullptr);
         window.picture.SetDevicePixelRatio(to.ratio);
         window.picture.Resize(to.size);
@@ -112,24 +111,24 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, KeptDrawing, ::testing::ValuesIn(kSurfaces));
 TEST(KeptDrawing, RepeatsAreNotKeptTwice) {
     ImagePlatform window(true);
     advlib::SetPlatform(&window);
-    for (const auto& p : kScene) advlib::DrawPicture(p);
+    for (const auto& p : kScene) picture::DrawPicture(p);
     const std::size_t kept = window.picture.Kept();
     ASSERT_GT(kept, 0u);
     for (int i = 0; i < 1000; ++i) {
         window.picture.BeginRepeat();
-        advlib::DrawPicture(pictures::DoorOpening);
+        picture::DrawPicture(pictures::DoorOpening);
         window.picture.EndRepeat();
     }
     EXPECT_EQ(window.picture.Kept(), kept) << "an overlay drawn again";
     for (int i = 0; i < 1000; ++i) {
         window.picture.BeginRepeat();
         window.ClearPicture();
-        for (const auto& p : kScene) advlib::DrawPicture(p);
+        for (const auto& p : kScene) picture::DrawPicture(p);
         window.picture.EndRepeat();
     }
     EXPECT_EQ(window.picture.Kept(), kept) << "a whole view drawn again";
     window.picture.BeginRepeat();
-    advlib::DrawPicture(quoted::kStrongbox);
+    picture::DrawPicture(quoted::kStrongbox);
     window.picture.EndRepeat();
     EXPECT_GT(window.picture.Kept(), kept) << "new drawing is kept";
     window.ClearPicture();

@@ -25,11 +25,3 @@ void DrawPicture(const std::string& picture);
 
 }  // namespace picture
 
-// The picture language lived in the engine's namespace before it had one of
-// its own; these names keep the window code that still says advlib:: building.
-namespace advlib {
-using picture::DrawPicture;
-using picture::PictureText;
-using picture::Primitive;
-using picture::ReadPicture;
-}  // namespace advlib

@@ -49,9 +49,9 @@ inline constexpr char Title3[] =
 
 // The whole title lettering, in the foreground colour.
 inline void DrawTitle() {
-    advlib::DrawPicture(Title1);
-    advlib::DrawPicture(Title2);
-    advlib::DrawPicture(Title3);
+    picture::DrawPicture(Title1);
+    picture::DrawPicture(Title2);
+    picture::DrawPicture(Title3);
 }
 
 }  // namespace pictures

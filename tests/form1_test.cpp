@@ -18,7 +18,8 @@
 #include "picture/picture.h"
 #include "ui/form1.h"
 #include "ui/image_platform.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
+#include "script/tour.h"
 
 namespace {
 
@@ -407,6 +408,46 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     Maximise();
     EXPECT_TRUE(form->isMaximized());
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";
+}
+
+// Every state of a whole game, switched Normal -> Maximum -> Normal ->
+// Maximum: each time the picture is the one the same state draws when
+// played from the start in the layout switched to, and what is kept of it
+// stays the same size however often the layout changes.
+TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
+    // The wife's box closes itself, as the player would close it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+    });
+    closer.start(5);
+    const auto tour = script::WholeGame();
+    auto playTo = [&](std::size_t last, bool normalLayout) {
+        advlib::ResetState();
+        normalLayout ? form->normal_Click() : Maximise();
+        form->ClearPicture();
+        for (std::size_t k = 0; k <= last; ++k) ASSERT_TRUE(script::PlayStep(tour[k].step)) << tour[k].step;
+    };
+    for (std::size_t last = 0; last < tour.size(); ++last) {
+        SCOPED_TRACE(std::to_string(last) + ": after \"" + tour[last].step + "\"");
+        playTo(last, true);
+        const QImage freshNormal = form->Picture1->image.Image();
+        playTo(last, false);
+        const QImage freshMaximised = form->Picture1->image.Image();
+        const std::int16_t scene = advlib::SceneNo;
+
+        playTo(last, true);
+        Maximise();
+        EXPECT_TRUE(form->Picture1->image.Image() == freshMaximised) << "Normal -> Maximum";
+        const std::size_t kept = form->Picture1->image.Kept();
+        form->normal_Click();
+        EXPECT_TRUE(form->Picture1->image.Image() == freshNormal) << "Maximum -> Normal";
+        Maximise();
+        EXPECT_TRUE(form->Picture1->image.Image() == freshMaximised) << "and back";
+        EXPECT_EQ(form->Picture1->image.Kept(), kept) << "drawing again is not kept twice";
+        EXPECT_EQ(advlib::SceneNo, scene) << "a relayout is no step of the game";
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "support/line_geometry.h"
 #include "support/picture_images.h"
 #include "ui/image_platform.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 using namespace geometry;
 using namespace images;

@@ -14,7 +14,7 @@
 #include "script/strongbox_pictures.h"
 #include "script/western_room_pictures.h"
 #include "ui/image_platform.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "picture/picture.h"
 #include "ui/image_platform.h"
 #include "ui/layout.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "fake_window.h"
 #include "picture/picture.h"
 #include "script/tour.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The start screen's lettering, in the list of named pictures beside the
 // rooms' own.
 #include "picture/picture_list.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 namespace script {
 

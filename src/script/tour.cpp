@@ -1,7 +1,7 @@
 #include "script/tour.h"
 
 #include "engine/advlib.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 namespace script {
 

@@ -19,7 +19,7 @@
 #include "picture/picture.h"
 #include "ui/help_texts.h"
 #include "ui/menus.h"
-#include "ui/title_lettering.h"
+#include "script/title_pictures.h"
 
 namespace {
 

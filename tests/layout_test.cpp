@@ -183,3 +183,38 @@ TEST(SquareScreen, KeepsTheWidthRulesExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen too small for even the designed window (a small screen at a
+// high scale factor): no relayout by the width rules, yet every control
+// lies inside the client area, around a smaller picture area of the
+// designed shape, with the designed fonts and gaps.
+TEST(SmallScreen, DesignedControlsShrinkToFit) {
+    const layout::Controls d = layout::Designed();
+    for (const Screen s : {Screen{"1366x768_at_2", 683, 346}, Screen{"1024x600_at_1_5", 683, 362},
+                           Screen{"800x400", 800, 362}}) {
+        SCOPED_TRACE(s.name);
+        const double C = s.width * kTpp, H = s.height * kTpp;
+        ASSERT_EQ(layout::MaximisedFontSize(C), 0);
+        const layout::Controls c = layout::Maximised(d, C, C, kTpp, H);
+        EXPECT_LE(layout::Bottom(c) + c.picture.top, H);
+        EXPECT_GT(layout::Bottom(c) + c.picture.top, H - 2 * kTpp) << "no smaller than it must be";
+        EXPECT_LE(layout::Right(c), C);
+        EXPECT_NEAR(c.picture.height, c.picture.width * d.picture.height / d.picture.width, kTpp / 2);
+        EXPECT_EQ(c.scaleHeight, 4956);
+        EXPECT_NEAR(c.message.top - c.picture.top - c.picture.height, d.message.top - d.picture.top - d.picture.height,
+                    kTpp);
+        EXPECT_NEAR(c.input.top - c.message.top, d.input.top - d.message.top, kTpp);
+        EXPECT_EQ(c.message.height, d.message.height);
+        EXPECT_NEAR(c.items.left - c.picture.width, d.items.left - d.picture.width, kTpp);
+        for (auto [a, b] : {std::pair{c.message, d.message}, {c.input, d.input}, {c.items, d.items}, {c.label, d.label}})
+            EXPECT_EQ(a.fontSize, b.fontSize);
+    }
+    // Where the designed window fits, nothing moves.
+    const layout::Controls fits = layout::Maximised(d, 800 * kTpp, 800 * kTpp, kTpp, 560 * kTpp);
+    EXPECT_EQ(fits.picture.width, d.picture.width);
+    EXPECT_EQ(fits.input.top, d.input.top);
+}
+
+}  // namespace

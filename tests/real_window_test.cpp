@@ -19,6 +19,7 @@
 #include "ui/image_platform.h"
 #include "ui/layout.h"
 #include "script/title_pictures.h"
+#include "script/tour.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ private:
 
 // One step of play, done both in the window and in-process.
 struct Step {
-    const char* action;  // "start", "normal", "maximum", "cmd …", "code …", "key …", "box"
+    const char* action;  // a step of the game's step language, or "restore" (the window manager's restore)
 };
 
 class RealWindow : public ::testing::Test {
@@ -164,7 +165,7 @@ protected:
         expected = Expected(true);
         advlib::SetPlatform(expected.get());
         // The title screen, as the window draws it at start-up.
-        pictures::DrawTitle();
+        script::PlayStep("title");
         expected->message = "～　Dezuruva　～";
         expected->input = "［ファイル］－［ゲーム開始］にてスタートです。";
     }
@@ -261,42 +262,49 @@ protected:
         const std::string a = step.action;
         const layout::Controls c = Controls();
         const Rect input = OnScreen(c.input);
-        auto enter = [&](const std::string& line) {
-            game.Click(input.x + input.w / 2, input.y + input.h / 2);
-            game.Keys({"ctrl+a", "BackSpace"});
-            game.Type(QString::fromStdString(line));
-            expected->input = line;
-            game.Keys({"Return"});
-            advlib::Form_KeyDown(advlib::kKeyEnter, 0);
-        };
-        if (a == "start") {
-            game.Menu("alt+f", "s");
-            advlib::NewGame();
-        } else if (a == "normal" || a == "maximum" || a == "restore") {
-            if (a == "restore") {
-                // The window manager's own restore (its title-bar button).
-                Sh("wmctrl", {"-i", "-r", game.Window(), "-b", "remove,maximized_vert,maximized_horz"});
-            } else {
-                game.Menu("alt+v", a == "normal" ? "n" : "m");
-            }
-            maximised = a == "maximum";
-            // What was drawn is drawn again at the new size, and the scene
-            // step runs once more without keeping its drawing twice.
+        // The window manager's own restore (its title-bar button): the
+        // window's own answer is the normal layout.
+        const bool restore = a == "restore";
+        const script::Step s = restore ? script::ReadStep("normal") : script::ReadStep(a);
+        switch (s.kind) {
+            case script::Step::kNewGame:
+                game.Menu("alt+f", "s");
+                break;
+            case script::Step::kNormal:
+            case script::Step::kMaximum:
+                if (restore) {
+                    Sh("wmctrl", {"-i", "-r", game.Window(), "-b", "remove,maximized_vert,maximized_horz"});
+                } else {
+                    game.Menu("alt+v", s.kind == script::Step::kNormal ? "n" : "m");
+                }
+                break;
+            case script::Step::kCommand:
+            case script::Step::kCode:
+                game.Click(input.x + input.w / 2, input.y + input.h / 2);
+                game.Keys({"ctrl+a", "BackSpace"});
+                game.Type(QString::fromStdString(s.text));
+                game.Keys({"Return"});
+                break;
+            case script::Step::kKey:
+                game.Keys({s.key == advlib::kKeyLeft    ? "Left"
+                           : s.key == advlib::kKeyRight ? "Right"
+                           : s.key == advlib::kKeyUp    ? "Up"
+                                                        : "Down"});
+                break;
+            default:
+                FAIL() << "not a step: " << a;
+        }
+        if (s.kind == script::Step::kCommand || s.kind == script::Step::kCode) expected->input = s.text;
+        // The same step in-process; a relayout draws again at the new size
+        // what was drawn, as the window does.
+        script::PlayStep(restore ? "normal" : a, [&](bool normal) {
+            maximised = !normal;
             const layout::Control& p = Controls().picture;
             expected->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
             expected->picture.SetScale(7500, maximised ? 5000 : 4956);
             expected->picture.BeginRepeat();
-            advlib::RunSceneAgain();
-            expected->picture.EndRepeat();
-        } else if (a.rfind("cmd ", 0) == 0) {
-            enter(a.substr(4));
-        } else if (a.rfind("code ", 0) == 0) {
-            enter(a.substr(5));
-        } else if (a.rfind("key ", 0) == 0) {
-            const std::string k = a.substr(4);
-            game.Keys({QString::fromStdString(k == "left" ? "Left" : k == "right" ? "Right" : k == "up" ? "Up" : "Down")});
-            advlib::Form_KeyDown(k == "left" ? advlib::kKeyLeft : k == "right" ? advlib::kKeyRight : k == "up" ? advlib::kKeyUp : advlib::kKeyDown, 0);
-        }
+        });
+        if (s.kind == script::Step::kNormal || s.kind == script::Step::kMaximum) expected->picture.EndRepeat();
     }
 
     // Waits (bounded) until the window shows what the step should show.
@@ -370,7 +378,7 @@ TEST_F(RealWindow, TitleScreenThenEnterAndArrows) {
 
 TEST_F(RealWindow, WholeGame) {
     Play({
-        {"start"},
+        {"new"},
         {"cmd look"},
         {"cmd look calender"},
         {"cmd open door"},
@@ -429,12 +437,12 @@ TEST_F(RealWindow, WholeGame) {
         {"cmd no"},
         {"cmd yes"},
         {"cmd look"},
-        {"start"},
+        {"new"},
     });
 }
 
 TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
-    Play({{"start"}, {"restore"}, {"key right"}, {"maximum"}, {"key right"}});
+    Play({{"new"}, {"restore"}, {"key right"}, {"maximum"}, {"key right"}});
     const Rect c = game.Client();
     EXPECT_EQ(c.w, ScreenSize().width());
 }
@@ -444,7 +452,7 @@ TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
 // taken, with a code prompt armed, after a key turned.
 TEST_F(RealWindow, LayoutSwitchesKeepThePictureInEveryKindOfStep) {
     Play({{"normal"}, {"maximum"}});  // the title screen
-    Play({{"start"}, {"cmd look"}, {"normal"}, {"cmd open door"}, {"maximum"}, {"normal"}});
+    Play({{"new"}, {"cmd look"}, {"normal"}, {"cmd open door"}, {"maximum"}, {"normal"}});
     Play({{"key right"}, {"cmd kick sink"}, {"cmd take knife"}, {"maximum"}, {"key left"}, {"key left"},
           {"cmd push button"}, {"cmd use pc"}, {"normal"}, {"maximum"}, {"code ELK"}, {"normal"}});
 }
@@ -452,7 +460,7 @@ TEST_F(RealWindow, LayoutSwitchesKeepThePictureInEveryKindOfStep) {
 // Quick layout choices, in any number, never shut the player out: the key
 // after a burst is answered at once, and the window takes the last choice.
 TEST_F(RealWindow, LayoutBurstNeverFreezesTheGame) {
-    Play({{"start"}});
+    Play({{"new"}});
     QStringList burst;
     for (int i = 0; i < 20; ++i) burst << "alt+v" << "m" << "alt+v" << "n";
     Sh("xdotool", QStringList{"key", "--delay", "25"} + burst);
@@ -494,14 +502,14 @@ TEST_F(RealWindow, NormalWindowComesBackWhereItStood) {
 }
 
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {
-    Play({{"start"}, {"key down"}, {"cmd use telephone"}});
+    Play({{"new"}, {"key down"}, {"cmd use telephone"}});
     ASSERT_EQ(advlib::CodeWait, 1);
     game.Menu("alt+f", "x");
     EXPECT_TRUE(game.EndsWithin(5000)) << "the game is still running after End game";
 }
 
 TEST_F(RealWindow, ShortestWin) {
-    Play({{"start"}, {"key down"}, {"cmd read picturebook"}, {"cmd take money"}, {"cmd yes"}, {"start"}});
+    Play({{"new"}, {"key down"}, {"cmd read picturebook"}, {"cmd take money"}, {"cmd yes"}, {"new"}});
 }
 
 }  // namespace

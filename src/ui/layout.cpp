@@ -86,7 +86,48 @@ Controls FromPictureWidth(const Controls& current, int F, double pictureWidth, d
     return c;
 }
 
+// The designed controls, with the picture area `width` wide and every
+// other control placed from it with the designed gaps and sizes.
+Controls DesignedFrom(double width, double tpp) {
+    const Controls d = Designed();
+    Controls c = d;
+    c.picture.width = ReadBack(width, tpp);
+    c.picture.height = ReadBack(c.picture.width * d.picture.height / d.picture.width, tpp);
+    const double below = c.picture.top + c.picture.height;
+    c.message.top = ReadBack(below + (d.message.top - d.picture.top - d.picture.height), tpp);
+    c.message.width = c.picture.width;
+    c.input.top = ReadBack(c.message.top + (d.input.top - d.message.top), tpp);
+    c.input.width = c.picture.width;
+    c.items.left = ReadBack(c.picture.left + c.picture.width + (d.items.left - d.picture.left - d.picture.width), tpp);
+    c.items.height = ReadBack(c.picture.height - (d.picture.height - d.items.height), tpp);
+    c.label.left = ReadBack(c.items.left + (d.label.left - d.items.left), tpp);
+    return c;
+}
+
 }  // namespace
+
+Controls FitDesigned(const Controls& current, double clientWidth, double clientHeight, double tpp) {
+    const double margin = current.picture.top;
+    if (Bottom(current) + margin <= clientHeight && Right(current) <= clientWidth) return current;
+    // A screen smaller than the window as designed (a small screen at a
+    // high scale factor): the picture area shrinks, keeping its shape, and
+    // the rest keeps its sizes, fonts and gaps.
+    const Controls d = Designed();
+    const double stack = d.input.top + d.input.height - d.picture.height;  // all but the picture's height
+    const double byHeight = (clientHeight - margin - stack) * d.picture.width / d.picture.height;
+    const double byWidth = clientWidth - (d.items.left + d.items.width - d.picture.width);
+    Controls c = DesignedFrom(std::max(tpp, std::min(byHeight, byWidth)), tpp);
+    while ((Bottom(c) + margin > clientHeight || Right(c) > clientWidth) && c.picture.width > tpp)
+        c = DesignedFrom(c.picture.width - tpp, tpp);
+    c.scaleWidth = current.scaleWidth;
+    c.scaleHeight = current.scaleHeight;
+    c.picture.fontSize = current.picture.fontSize;
+    c.message.fontSize = current.message.fontSize;
+    c.input.fontSize = current.input.fontSize;
+    c.items.fontSize = current.items.fontSize;
+    c.label.fontSize = current.label.fontSize;
+    return c;
+}
 
 double Bottom(const Controls& c) {
     double bottom = 0;
@@ -105,7 +146,7 @@ double Right(const Controls& c) {
 Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double tpp,
                    double clientHeight) {
     const int F = MaximisedFontSize(outerWidth);
-    if (F == 0) return current;
+    if (F == 0) return FitDesigned(current, clientWidth, clientHeight, tpp);
     Controls c = FromPictureWidth(current, F, clientWidth - 2000, tpp);
     // Too tall for the client area: the picture area's height is what is
     // left above the text lines, and its width follows from its shape.

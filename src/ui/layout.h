@@ -47,6 +47,13 @@ int MaximisedFontSize(double outerWidth);
 Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double twipsPerPixel,
                    double clientHeight = std::numeric_limits<double>::infinity());
 
+// Below the width rules' smallest window (no relayout): the current
+// controls where they fit the client area; where they do not (a small
+// screen at a high scale factor), the designed controls around a smaller
+// picture area of the designed shape, with the designed sizes, fonts and
+// gaps, and the user scale left as it is.
+Controls FitDesigned(const Controls& current, double clientWidth, double clientHeight, double twipsPerPixel);
+
 // The bottom edge of the lowest control (twips), and the right edge of the
 // rightmost one.
 double Bottom(const Controls& c);

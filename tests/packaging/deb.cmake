@@ -42,7 +42,7 @@ foreach(entry IN LISTS entries)
 endforeach()
 expect_same_files(".deb contents" "${files}" "${game_files};${debian_doc_files}")
 
-execute_process(COMMAND lintian --fail-on error,warning --no-tag-display-limit --info ${deb}
+execute_process(COMMAND lintian --fail-on error,warning --tag-display-limit 0 --display-info ${deb}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("lintian ${deb}:\n${out}")
 if(NOT rc EQUAL 0)

@@ -17,6 +17,7 @@
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
+#include "ui/game_icon.h"
 #include "ui/help_texts.h"
 #include "ui/menus.h"
 #include "script/title_pictures.h"
@@ -50,36 +51,6 @@ std::int16_t VirtualKey(int key) {
 std::int16_t ShiftState(Qt::KeyboardModifiers m) {
     return static_cast<std::int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
                                      (m & Qt::AltModifier ? 4 : 0));
-}
-
-// 32 x 32, sixteen colours: the flat's front door under a roof.
-QIcon GameIcon() {
-    QImage icon(32, 32, QImage::Format_Indexed8);
-    QList<QRgb> palette;
-    for (int i = 0; i < 16; ++i) palette.append(qRgb(0, 0, 0));
-    palette[15] = qRgb(255, 255, 255);
-    palette[14] = qRgb(255, 255, 0);
-    icon.setColorTable(palette);
-    icon.fill(0);
-    auto line = [&](int x1, int y1, int x2, int y2, uint colour) {
-        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-        for (int s = 0; s <= steps; ++s) {
-            const int x = x1 + (steps ? (x2 - x1) * s / steps : 0);
-            const int y = y1 + (steps ? (y2 - y1) * s / steps : 0);
-            icon.setPixel(x, y, colour);
-        }
-    };
-    line(3, 14, 16, 3, 15);
-    line(16, 3, 28, 14, 15);
-    line(6, 12, 6, 29, 15);
-    line(26, 12, 26, 29, 15);
-    line(2, 29, 29, 29, 15);
-    line(13, 18, 13, 29, 15);
-    line(19, 18, 19, 29, 15);
-    line(13, 18, 19, 18, 15);
-    line(17, 23, 17, 24, 14);
-    for (int y = 15; y <= 19; ++y) line(8, y, 11, y, 14);
-    return QIcon(QPixmap::fromImage(icon));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # missing (apt-get, with sudo when not root), then configures and builds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
+packages=(cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev libx11-dev libxext-dev libxdamage-dev fonts-ipafont-gothic
           xvfb openbox xdotool wmctrl x11-utils xclip imagemagick)
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 //   startup_bench [--pairs=N] NAME=COMMAND NAME=COMMAND...
 // The first program is set against each of the others.  For every program
 // a first run finds its picture: the biggest black area of its window, as
-// it is 2 s after start, with whatever is drawn in it.  Then, in N rounds
+// it is once settled, with whatever is drawn in it.  Then, in N rounds
 // (programs taking turns to go first), each program is started again and
 // the screen watched (X damage events, a shared-memory grab after each)
 // until that area shows exactly that picture:
@@ -147,10 +147,15 @@ std::pair<int, int> LongestRun(int n, F passes) {
 
 // First run: where the program's picture is, and what it shows once settled.
 bool FindPicture(Program& p) {
-    const auto t0 = Clock::now();
+    // The first start of a program can be slow (caches filled): wait for
+    // its window, then let it settle.
     const pid_t pid = Start(p);
-    std::this_thread::sleep_until(t0 + kSettle);
-    const Window w = WindowOf(pid);
+    Window w = 0;
+    for (int i = 0; i < 300 && !w; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        w = WindowOf(pid);
+    }
+    std::this_thread::sleep_for(kSettle);
     bool ok = false;
     if (w) {
         XWindowAttributes a;
@@ -294,7 +299,7 @@ int main(int argc, char** argv) {
     }
     XDamageCreate(dpy, root, XDamageReportRawRectangles);
 
-    std::printf("Pictures, 2 s after start:\n");
+    std::printf("Pictures, once settled:\n");
     for (Program& p : programs)
         if (!FindPicture(p)) return 1;
 

@@ -344,11 +344,20 @@ void AddKeyStep(Layout layout, const char* suffix) {
     });
 }
 
+// A window without a screen whose picture is as big as the window's in
+// the given layout.
+void SameSizeAsWindow(ImagePlatform& headless, Layout layout) {
+    Form1& f = WindowIn(layout);
+    headless.picture.Resize(f.Picture1->image.Size());
+    headless.picture.SetScale(f.Picture1->image.ScaleWidth(), f.Picture1->image.ScaleHeight());
+}
+
 void AddLongestPicture() {
     auto headless = std::make_shared<ImagePlatform>(false);
     Figures().push_back({
         "longest_picture/image",
         [headless] {
+            SameSizeAsWindow(*headless, Layout::Maximised);
             headless->picture.Clear();
             advlib::SetPlatform(headless.get());
         },
@@ -404,7 +413,10 @@ void AddWholeGame() {
     auto image = std::make_shared<ImagePlatform>(false);
     Figures().push_back({
         "whole_game/image_maximised",
-        [image] { advlib::SetPlatform(image.get()); },
+        [image] {
+            SameSizeAsWindow(*image, Layout::Maximised);
+            advlib::SetPlatform(image.get());
+        },
         [] {
             advlib::ResetState();
             PlayWholeGame();

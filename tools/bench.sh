@@ -45,24 +45,29 @@ echo
 echo "== Profiles (instructions, callgrind) in build/bench-profile"
 out=$here/build/bench-profile
 mkdir -p "$out"
-top() {  # the biggest inclusive costs of a callgrind file
-  callgrind_annotate --inclusive=yes "$1" 2>/dev/null | sed -n '/^Ir/,$p' | head -40 >"${1%.out}.txt"
-  echo "-- $(basename "${1%.out}") (total, then the biggest inclusive costs)"
-  callgrind_annotate "$1" 2>/dev/null | grep -m1 'PROGRAM TOTALS'
-  sed -n '3,22p' "${1%.out}.txt" | cut -c1-160
+biggest() {  # the total of a callgrind file, its biggest inclusive and own costs
+  local txt=${1%.out}.txt
+  callgrind_annotate --inclusive=yes "$1" >"$txt" 2>/dev/null || true
+  callgrind_annotate "$1" >"${1%.out}.self.txt" 2>/dev/null || true
+  echo "-- $(basename "${1%.out}"): $(awk '/PROGRAM TOTALS/ {print $1; exit}' "$txt") instructions; inclusive:"
+  awk '/file:function/ {on = 1; getline; next} on && n < 30 {print; n++}' "$txt" | cut -c1-150
+  echo "   own:"
+  awk '/file:function/ {on = 1; getline; next} on && n < 12 {print; n++}' "${1%.out}.self.txt" | cut -c1-150
 }
 for layout in normal maximised; do
   QT_QPA_PLATFORM="offscreen:configfile=$here/bench/offscreen-1920.json" \
     valgrind --tool=callgrind --toggle-collect='*ProfiledRun*' --callgrind-out-file="$out/key_step_$layout.out" \
-    "$bin/divudovud_bench" --profile="key_step/$layout" --iterations=20 2>/dev/null
-  top "$out/key_step_$layout.out"
+    "$bin/divudovud_bench" --profile="key_step/$layout" --iterations=20 >/dev/null 2>&1
+  biggest "$out/key_step_$layout.out"
 done
-# Start-up: the game under callgrind until well after its title is up.
+# Start-up: each program under callgrind until a few seconds after its
+# window shows (the title is up by then, even at valgrind's pace).
 for prog in game bare; do
   cmd=("$here/build/divudovud"); [ "$prog" = bare ] && cmd=("$bin/bare_window")
-  valgrind --tool=callgrind --callgrind-out-file="$out/startup_$prog.out" "${cmd[@]}" 2>/dev/null &
+  valgrind --tool=callgrind --callgrind-out-file="$out/startup_$prog.out" "${cmd[@]}" >/dev/null 2>&1 &
   pid=$!
-  sleep 25
+  timeout 120 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || true
+  sleep 5
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
-  top "$out/startup_$prog.out"
+  biggest "$out/startup_$prog.out"
 done

@@ -495,6 +495,11 @@ void RegisterFigures() {
             f.counters = [](benchmark::State& s) { KeyStepCounters(s, Layout::Normal); };
         if (f.name == "key_step/maximised")
             f.counters = [](benchmark::State& s) { KeyStepCounters(s, Layout::Maximised); };
+        if (f.name.rfind("longest_picture/", 0) == 0)
+            f.counters = [](benchmark::State& s) {
+                s.counters["primitives"] =
+                    benchmark::Counter(static_cast<double>(advlib::ReadPicture(LongestPicture()).primitives.size()));
+            };
     }
     for (const Figure& f : Figures()) {
         benchmark::RegisterBenchmark(f.name.c_str(), [&f](benchmark::State& state) {

@@ -5,7 +5,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
           xvfb openbox xdotool wmctrl x11-utils xclip imagemagick
-          desktop-file-utils appstream dpkg-dev file lintian)
+          desktop-file-utils appstream dpkg-dev file lintian
+          libbenchmark-dev libx11-dev libxext-dev libxdamage-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,18 +9,49 @@ namespace advlib {
 namespace {
 
 // The string as characters, so that positions count characters, not bytes.
-// Malformed UTF-8 bytes each become one character of their own.
+// Only well formed UTF-8 makes a character of several bytes: the shortest
+// form of a value up to U+10FFFF that is no surrogate.  Each byte of
+// anything else (an overlong form, a surrogate, a value above U+10FFFF, a
+// stray continuation byte, a sequence cut short) becomes one character of
+// its own, U+FFFD, which matches nothing in the picture language.
 std::u32string Characters(const std::string& text) {
     std::u32string out;
+    out.reserve(text.size());
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-        bool ok = extra >= 0 && i + extra < text.size();
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        // Length of the sequence and the range its second byte must lie in;
+        // the narrower ranges after E0, ED, F0 and F4 shut out the overlong
+        // forms, the surrogates and the values above U+10FFFF.
+        int extra = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        char32_t c = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            c = lead & 0x0F;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            c = lead & 0x07;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        bool ok = extra > 0 && i + extra < text.size();
         for (int k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) ok = false;
+            const unsigned char next = byte(i + k);
+            const unsigned char from = k == 1 ? low : 0x80;
+            const unsigned char to = k == 1 ? high : 0xBF;
+            if (next < from || next > to) ok = false;
             c = (c << 6) | (next & 0x3F);
         }
         if (ok) {

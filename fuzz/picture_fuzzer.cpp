@@ -17,6 +17,9 @@
 
 namespace {
 
+// What "999" reads: the largest field, times 10.
+constexpr float kLargestField = 9990;
+
 // A recording surface with a user scale over a pixel area, as the picture
 // area is in the normal (7500 x 4956) and the maximised (7500 x 5000)
 // layout.  Each point is also turned into pixels the way the area does.
@@ -44,19 +47,18 @@ public:
 private:
     void Pixels(float x, float y) const {
         FUZZ_CHECK(std::isfinite(x) && std::isfinite(y), "a point is a number");
-        // Within a few areas of the picture: a pixel position fits an int.
+        // No further out than the largest field reaches: a pixel position
+        // that fits an int.
         const double px = std::floor(x * pixelWidth_ / kScaleWidth + 0.5);
         const double py = std::floor(y * pixelHeight_ / scaleHeight_ + 0.5);
-        FUZZ_CHECK(std::fabs(px) <= 2.0 * pixelWidth_ && std::fabs(py) <= 2.0 * pixelHeight_,
-                   "a point lies near the picture area");
+        FUZZ_CHECK(std::fabs(px) <= kLargestField * pixelWidth_ / kScaleWidth + 1 &&
+                       std::fabs(py) <= kLargestField * pixelHeight_ / scaleHeight_ + 1,
+                   "a point lies within the fields' reach");
     }
     static constexpr double kScaleWidth = 7500;
     double scaleHeight_;
     int pixelWidth_, pixelHeight_;
 };
-
-// What "999" reads: the largest field, times 10.
-constexpr float kLargestField = 9990;
 
 int Step(char kind) { return kind == 'C' ? 11 : 14; }
 

@@ -1,5 +1,6 @@
 #include "picture/picture.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/platform.h"
@@ -68,22 +69,19 @@ std::u32string Characters(const std::string& text) {
 // Lenient number reading: blanks anywhere are ignored; an optional sign,
 // digits and one decimal point are read up to the first other character;
 // no number reads 0.
-float ReadField(const std::u32string& s, std::size_t pos) {
-    std::u32string field;
-    for (std::size_t k = pos; k < pos + 3 && k < s.size(); ++k) {
-        if (s[k] != U' ' && s[k] != U'\t') field.push_back(s[k]);
-    }
+template <class Text>
+float ReadField(const Text& s, std::size_t pos) {
+    const std::size_t end = std::min(pos + 3, s.size());
     double sign = 1.0;
-    std::size_t k = 0;
-    if (k < field.size() && (field[k] == U'+' || field[k] == U'-')) {
-        if (field[k] == U'-') sign = -1.0;
-        ++k;
-    }
     double value = 0.0;
     double scale = 0.0;  // 0 before the decimal point
-    for (; k < field.size(); ++k) {
-        const char32_t c = field[k];
-        if (c >= U'0' && c <= U'9') {
+    bool started = false;  // a sign is allowed only before anything else
+    for (std::size_t k = pos; k < end; ++k) {
+        const auto c = static_cast<char32_t>(s[k]);
+        if (c == U' ' || c == U'\t') continue;
+        if (!started && (c == U'+' || c == U'-')) {
+            if (c == U'-') sign = -1.0;
+        } else if (c >= U'0' && c <= U'9') {
             if (scale == 0.0) {
                 value = value * 10.0 + static_cast<double>(c - U'0');
             } else {
@@ -95,19 +93,19 @@ float ReadField(const std::u32string& s, std::size_t pos) {
         } else {
             break;
         }
+        started = true;
     }
     return static_cast<float>(sign * value * 10.0);
 }
 
-}  // namespace
-
-PictureText ReadPicture(const std::string& picture) {
-    const std::u32string s = Characters(picture);
-    PictureText out{!s.empty() && s[0] == U'1', {}};
+// Reads a string of characters, one element each.
+template <class Text>
+PictureText Read(const Text& s) {
+    PictureText out{!s.empty() && s[0] == '1', {}};
     // Positions count from 1 as in the picture language; index = position - 1.
     std::size_t p = 2;
     while (p - 1 < s.size()) {
-        const char32_t letter = s[p - 1];
+        const auto letter = static_cast<char32_t>(s[p - 1]);
         int fields = 0;
         std::size_t step = 0;
         if (letter == U'L' || letter == U'B') {
@@ -125,6 +123,16 @@ PictureText ReadPicture(const std::string& picture) {
         p += step;
     }
     return out;
+}
+
+}  // namespace
+
+PictureText ReadPicture(const std::string& picture) {
+    // Every picture of the game is ASCII, one byte a character: read it as
+    // it stands.  Anything else is decoded first.
+    const bool ascii = std::all_of(picture.begin(), picture.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? Read(picture) : Read(Characters(picture));
 }
 
 void DrawPicture(const std::string& picture) {

@@ -311,8 +311,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 'N':
             case 'M': {
+                const std::size_t boxes = window.boxes.size();
                 RunSceneAgain();
                 FUZZ_CHECK(Capture() == before, "a relayout changes no game state");
+                FUZZ_CHECK(window.boxes.size() == boxes, "a relayout does not bring the wife home again");
                 break;
             }
             case 'l': case 'L': arrow = kKeyLeft; break;

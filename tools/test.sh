@@ -7,3 +7,12 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/setup.sh"
 cd "$here/build"
 ctest --output-on-failure -j"$(nproc)"
+
+# The Qt-free tests once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: the engine's tests and the fuzz targets'
+# replays of their seeds and reproducers.
+cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDIVUDOVUD_CORE_ONLY=ON -DDIVUDOVUD_SANITIZE=ON >/dev/null
+cmake --build "$here/build-asan" -j"$(nproc)"
+cd "$here/build-asan"
+ctest --output-on-failure -j"$(nproc)"

@@ -348,13 +348,19 @@ void AddLongestPicture() {
             headless->picture.Clear();
             advlib::SetPlatform(headless.get());
         },
-        [] { picture::DrawPicture(LongestPicture()); },
+        [headless] {
+            // Cleared and drawn as a view is, and read back as an image.
+            headless->ClearPicture();
+            picture::DrawPicture(LongestPicture());
+            benchmark::DoNotOptimize(headless->picture.Image().constBits());
+        },
         nullptr,
     });
     Figures().push_back({
         "longest_picture/window_maximised",
         [] { AtDoorWall(Layout::Maximised); },
         [] {
+            advlib::Window().ClearPicture();
             picture::DrawPicture(LongestPicture());
             PaintNow();
         },
@@ -375,14 +381,17 @@ void AddLongestPicture() {
             *image = QImage(f.Picture1->image.Size(), QImage::Format_RGB32);
             image->fill(Qt::black);
         },
-        [image, ops] { FloorDraw(*image, *ops, false); },
+        [image, ops] { FloorDraw(*image, *ops, true); },
         nullptr,
     });
 }
 
 // The title screen, then the whole game.
-void PlayWholeGame() {
-    for (const script::TourStep& step : script::WholeGame()) script::PlayStep(step.step);
+void PlayWholeGame(const std::function<void()>& afterEachStep = {}) {
+    for (const script::TourStep& step : script::WholeGame()) {
+        script::PlayStep(step.step);
+        if (afterEachStep) afterEachStep();
+    }
 }
 
 void AddWholeGame() {
@@ -403,9 +412,10 @@ void AddWholeGame() {
             SameSizeAsWindow(*image, Layout::Maximised);
             advlib::SetPlatform(image.get());
         },
-        [] {
+        [image] {
             advlib::ResetState();
-            PlayWholeGame();
+            // The picture read back after every step, as a screen shows it.
+            PlayWholeGame([&] { benchmark::DoNotOptimize(image->picture.Image().constBits()); });
         },
         nullptr,
     });

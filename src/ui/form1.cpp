@@ -19,6 +19,7 @@
 #include "picture/picture.h"
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
+#include "ui/panel_style.h"
 #include "ui/menus.h"
 #include "script/title_pictures.h"
 
@@ -72,7 +73,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // the inside alone.
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), image.View());
+    image.PaintOn(p, contentsRect().topLeft());
+    image.ForgetChanged();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -110,10 +112,17 @@ Form1::Form1() {
     Text1 = new QLineEdit(client);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::StrongFocus);
-    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; }"));
+    // Background colours through the palette, not a style sheet: a style
+    // sheet would make every repaint of these boxes go the slow way.
+    QPalette grey = Text1->palette();
+    grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    Text1->setPalette(grey);
     Text1->setAccessibleName(QStringLiteral("メッセージ"));
 
     Text2 = new QLineEdit(client);
+    panelStyle_ = std::make_unique<PanelStyle>();
+    Text1->setStyle(panelStyle_.get());
+    Text2->setStyle(panelStyle_.get());
     Text2->setAccessibleName(QStringLiteral("コマンド"));
     // Commands are plain Latin letters: an input method left in Japanese
     // mode is asked not to turn them into full-width text.
@@ -128,7 +137,9 @@ Form1::Form1() {
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #E0E0E0; }"));
+    QPalette light = Text3->palette();
+    light.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    Text3->setPalette(light);
     Text3->setAccessibleName(QStringLiteral("アイテム"));
 
     Label1 = new QLabel(QStringLiteral("Item"), client);

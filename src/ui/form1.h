@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 #include "engine/platform.h"
 #include "ui/layout.h"
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QMenu;
 class QAction;
+class PanelStyle;
 
 // The picture area: a sunken frame showing the persistent image, drawn at
 // the screen's own resolution.
@@ -120,6 +122,9 @@ private:
     const QEvent* handledKey_ = nullptr;
     QPointer<QObject> handledBy_;
     int handledCode_ = 0;
+
+    // The text boxes' style, shared by the message and input lines.
+    std::unique_ptr<PanelStyle> panelStyle_;
 
     Layout chosen_ = Layout::Normal;
     // The chosen layout's scene step has yet to run.

@@ -14,9 +14,9 @@ QFont GameFont(double points) {
     return font;
 }
 
-PictureImage::PictureImage() : font_(GameFont(12)), image_(1, 1, QImage::Format_RGB32) { image_.fill(back_); }
+PictureImage::PictureImage() : font_(GameFont(12)) {}
 
-PictureImage::~PictureImage() { EndPainting(); }
+PictureImage::~PictureImage() = default;
 
 void PictureImage::Resize(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
@@ -39,18 +39,36 @@ void PictureImage::SetScale(double width, double height) {
 }
 
 const QImage& PictureImage::Image() const {
-    Render();
-    EndPainting();
+    // Made only when asked for (tools and tests); the window paints the
+    // kept steps itself.  Steps drawn since it was last brought up to date
+    // are added; a new size, scale or ratio, or a clear, draws it anew.
+    if (stale_ || image_.size() != DeviceSize()) {
+        image_ = QImage(DeviceSize(), QImage::Format_RGB32);
+        image_.fill(back_);
+        imageSteps_ = 0;
+        stale_ = false;
+    }
+    if (imageSteps_ < kept_.size()) {
+        QPainter p(&image_);
+        Drawer drawer(*this, p, QPoint(0, 0));
+        for (; imageSteps_ < kept_.size(); ++imageSteps_) drawer.Draw(kept_[imageSteps_]);
+    }
     return image_;
 }
 
-QImage PictureImage::View() const {
-    Render();
-    EndPainting();
-    // Shares the pixels (writable, so tagging it copies nothing).
-    QImage view(image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
-    view.setDevicePixelRatio(ratio_);
-    return view;
+void PictureImage::PaintOn(QPainter& p, QPoint origin) const {
+    // Device pixels of the widget's own surface: whatever its pixel ratio,
+    // the steps land on the same pixels as in the image.
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+    const QPoint at(static_cast<int>(std::lround(origin.x() * ratio_)),
+                    static_cast<int>(std::lround(origin.y() * ratio_)));
+    p.fillRect(QRect(at, DeviceSize()), back_);
+    {
+        Drawer drawer(*this, p, at);
+        for (const Step& step : kept_) drawer.Draw(step);
+    }
+    p.restore();
 }
 
 QSize PictureImage::DeviceSize() const {
@@ -71,8 +89,8 @@ int PictureImage::PenWidth() const { return std::max(1, static_cast<int>(std::lr
 void PictureImage::Clear() {
     kept_.clear();
     stale_ = true;
-    Render();
     repeating_ = false;
+    Changed(QRect(QPoint(0, 0), DeviceSize()));
 }
 
 void PictureImage::Line(double x1, double y1, double x2, double y2, QColor c) {
@@ -121,12 +139,6 @@ void PictureImage::EndRepeat() {
     if (std::equal(again, kept_.end(), again - static_cast<std::ptrdiff_t>(n))) kept_.erase(again, kept_.end());
 }
 
-QRect PictureImage::TakeChanged() {
-    const QRect r = changed_;
-    changed_ = QRect();
-    return r;
-}
-
 void PictureImage::Changed(QRect device) const {
     if (device.isEmpty()) return;
     // Device pixels back to logical ones, rounded outwards.
@@ -134,112 +146,133 @@ void PictureImage::Changed(QRect device) const {
                          static_cast<int>(std::floor(device.top() / ratio_))),
                   QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
                          static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))));
-    changed_ |= r;
+    changed_ |= r & QRect(QPoint(0, 0), logical_);
 }
 
-QPainter& PictureImage::Painter(QRgb colour) const {
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setBrush(Qt::NoBrush);
-        penColour_ = ~colour;
-    }
-    if (colour != penColour_) {
-        QPen pen{QColor::fromRgb(colour)};
-        pen.setWidth(1);
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter_->setPen(pen);
-        penColour_ = colour;
-    }
-    return *painter_;
+PictureImage::Drawer::Drawer(const PictureImage& image, QPainter& painter, QPoint origin)
+    : image_(image), p_(painter), origin_(origin), width_(image.PenWidth()) {
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.setBrush(Qt::NoBrush);
 }
 
-void PictureImage::EndPainting() const { painter_.reset(); }
+PictureImage::Drawer::~Drawer() { Flush(); }
 
-void PictureImage::Draw(const Step& step) {
-    Render();
-    kept_.push_back(step);
-    Paint(step);
+void PictureImage::Drawer::Pen(QRgb colour) {
+    if (hasPen_ && colour == colour_) return;
+    Flush();  // queued in the old colour
+    QPen pen{QColor::fromRgb(colour)};
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p_.setPen(pen);
+    colour_ = colour;
+    hasPen_ = true;
 }
 
-void PictureImage::Stroke(QPainter& p, QPoint a, QPoint b) const {
+void PictureImage::Drawer::Flush() {
+    // Lines of one colour in a row are drawn in one go.
+    if (lines_.empty()) return;
+    p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    lines_.clear();
+}
+
+void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
+    Pen(colour);
+    a += origin_;
+    b += origin_;
     // A line as wide as one logical pixel: the one-pixel line drawn again,
     // shifted across its run (down for a flat line, right for a steep one),
     // so that it is the same number of device pixels wide all along.  A
     // level or upright line also runs that much further at its far end, so
     // that the corners of a box close as they do at one pixel.
-    const int w = PenWidth();
+    const int w = width_;
     if (w == 1) {
-        p.drawLine(a, b);
+        lines_.emplace_back(a, b);
         return;
     }
     const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     if (flat && a.y() == b.y()) (a.x() <= b.x() ? b : a).rx() += w - 1;
     if (!flat && a.x() == b.x()) (a.y() <= b.y() ? b : a).ry() += w - 1;
     const QPoint across = flat ? QPoint(0, 1) : QPoint(1, 0);
-    for (int k = 0; k < w; ++k) p.drawLine(a + k * across, b + k * across);
+    for (int k = 0; k < w; ++k) lines_.emplace_back(a + k * across, b + k * across);
 }
 
-void PictureImage::Paint(const Step& step) const {
-    const int w = PenWidth();
+void PictureImage::Drawer::Draw(const Step& step) {
+    const PictureImage& m = image_;
+    const int w = width_;
     switch (step.kind) {
-        case Step::Line: {
-            const QPoint a(PixelX(step.a), PixelY(step.b));
-            const QPoint b(PixelX(step.c), PixelY(step.d));
-            Stroke(Painter(step.colour), a, b);
-            Changed(QRect(a, b).normalized().adjusted(-w, -w, w, w));
+        case Step::Line:
+            Stroke(step.colour, {m.PixelX(step.a), m.PixelY(step.b)}, {m.PixelX(step.c), m.PixelY(step.d)});
             break;
-        }
         case Step::Box: {
             // Four edges, each drawn as a line would be, so that a line on an
             // edge covers exactly the edge's pixels.
-            const QPoint a(PixelX(step.a), PixelY(step.b));
-            const QPoint b(PixelX(step.c), PixelY(step.b));
-            const QPoint d(PixelX(step.a), PixelY(step.d));
-            const QPoint e(PixelX(step.c), PixelY(step.d));
-            QPainter& p = Painter(step.colour);
-            Stroke(p, a, b);
-            Stroke(p, b, e);
-            Stroke(p, e, d);
-            Stroke(p, d, a);
-            Changed(QRect(a, e).normalized().adjusted(-w, -w, w, w));
+            const QPoint a(m.PixelX(step.a), m.PixelY(step.b));
+            const QPoint b(m.PixelX(step.c), m.PixelY(step.b));
+            const QPoint d(m.PixelX(step.a), m.PixelY(step.d));
+            const QPoint e(m.PixelX(step.c), m.PixelY(step.d));
+            Stroke(step.colour, a, b);
+            Stroke(step.colour, b, e);
+            Stroke(step.colour, e, d);
+            Stroke(step.colour, d, a);
             break;
         }
         case Step::Circle: {
-            // Round on the screen: the radius goes through the horizontal scale.
-            const int radius = static_cast<int>(std::floor(step.c * DeviceSize().width() / scaleWidth_ + 0.5));
-            const QPoint centre(PixelX(step.a), PixelY(step.b));
-            QPainter& p = Painter(step.colour);
+            Pen(step.colour);
+            Flush();
+            const int radius = m.Radius(step.c);
+            const QPoint centre = origin_ + QPoint(m.PixelX(step.a), m.PixelY(step.b));
             // The one-pixel circle drawn again a device pixel right and down,
             // as wide as a line and without gaps.
             for (int i = 0; i < w; ++i)
-                for (int j = 0; j < w; ++j) p.drawEllipse(centre + QPoint(i, j), radius, radius);
-            Changed(QRect(centre, centre).adjusted(-radius - w, -radius - w, radius + w, radius + w));
+                for (int j = 0; j < w; ++j) p_.drawEllipse(centre + QPoint(i, j), radius, radius);
             break;
         }
         case Step::Text: {
-            const QFont font = DeviceFont(step.points);
-            const QFontMetrics metrics(font);
-            QPainter& p = Painter(step.colour);
-            p.setFont(font);
-            const QPoint at(PixelX(step.a), PixelY(step.b));
-            p.drawText(QPoint(at.x(), at.y() + metrics.ascent()), step.text);
-            Changed(QRect(at, QSize(metrics.horizontalAdvance(step.text) + metrics.maxWidth(), metrics.height())));
+            Pen(step.colour);
+            Flush();
+            const QFont font = m.DeviceFont(step.points);
+            p_.setFont(font);
+            const QPoint at = origin_ + QPoint(m.PixelX(step.a), m.PixelY(step.b));
+            p_.drawText(QPoint(at.x(), at.y() + QFontMetrics(font).ascent()), step.text);
             break;
         }
     }
 }
 
-void PictureImage::Redraw() { stale_ = true; }
+int PictureImage::Radius(double r) const {
+    // Round on the screen: the radius goes through the horizontal scale.
+    return static_cast<int>(std::floor(r * DeviceSize().width() / scaleWidth_ + 0.5));
+}
 
-void PictureImage::Render() const {
-    if (!stale_) return;
-    stale_ = false;
-    EndPainting();
-    const QSize device = DeviceSize();
-    if (image_.size() != device) image_ = QImage(device, QImage::Format_RGB32);
-    image_.fill(back_);
-    for (const Step& step : kept_) Paint(step);
-    Changed(image_.rect());
+QRect PictureImage::Extent(const Step& step) const {
+    const int w = PenWidth();
+    switch (step.kind) {
+        case Step::Line:
+        case Step::Box:
+            return QRect(QPoint(PixelX(step.a), PixelY(step.b)), QPoint(PixelX(step.c), PixelY(step.d)))
+                .normalized()
+                .adjusted(-w, -w, w, w);
+        case Step::Circle: {
+            const int r = Radius(step.c) + w;
+            const QPoint centre(PixelX(step.a), PixelY(step.b));
+            return QRect(centre, centre).adjusted(-r, -r, r, r);
+        }
+        case Step::Text: {
+            const QFontMetrics metrics(DeviceFont(step.points));
+            return QRect(QPoint(PixelX(step.a), PixelY(step.b)),
+                         QSize(metrics.horizontalAdvance(step.text) + metrics.maxWidth(), metrics.height()));
+        }
+    }
+    return {};
+}
+
+void PictureImage::Draw(const Step& step) {
+    kept_.push_back(step);
+    Changed(Extent(step));
+}
+
+void PictureImage::Redraw() {
+    stale_ = true;
+    Changed(QRect(QPoint(0, 0), DeviceSize()));
 }

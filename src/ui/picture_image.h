@@ -33,12 +33,12 @@ public:
     double ScaleWidth() const { return scaleWidth_; }
     double ScaleHeight() const { return scaleHeight_; }
 
-    // The image in device pixels.
+    // The picture as an image in device pixels (for the tools and tests;
+    // made when first asked for).
     const QImage& Image() const;
-    // The same pixels, tagged with the device pixel ratio, for painting
-    // onto a widget at its logical size, pixel for pixel.  Valid until the
-    // next drawing step.
-    QImage View() const;
+    // Paints the picture onto a widget's painter, its top-left corner at
+    // `origin` (logical pixels), pixel for pixel as in the image.
+    void PaintOn(QPainter& p, QPoint origin) const;
 
     QColor Fore() const { return fore_; }
     QColor Back() const { return back_; }
@@ -67,8 +67,11 @@ public:
     // How many drawing steps are kept.
     std::size_t Kept() const { return kept_.size(); }
 
-    // The logical rectangle changed since the last call, and forget it.
-    QRect TakeChanged();
+    // The logical rectangle that takes in every change since it was last
+    // forgotten: it only grows, so that asking for its repaint after each
+    // step keeps the widget's dirty area one rectangle.
+    QRect Changed() const { return changed_; }
+    void ForgetChanged() { changed_ = QRect(); }
 
 private:
     struct Step {
@@ -80,16 +83,34 @@ private:
         bool operator==(const Step&) const = default;
     };
 
+    // Draws steps onto one painter in device pixels, lines of one colour
+    // in a row in one go.
+    class Drawer {
+    public:
+        Drawer(const PictureImage& image, QPainter& painter, QPoint origin);
+        ~Drawer();
+        void Draw(const Step& step);
+
+    private:
+        void Pen(QRgb colour);
+        void Stroke(QRgb colour, QPoint a, QPoint b);
+        void Flush();
+        const PictureImage& image_;
+        QPainter& p_;
+        QPoint origin_;
+        int width_;
+        QRgb colour_ = 0;
+        bool hasPen_ = false;
+        std::vector<QLine> lines_;
+    };
+
     void Draw(const Step& step);
-    void Paint(const Step& step) const;
-    void Stroke(QPainter& p, QPoint a, QPoint b) const;
-    // Size, scale or pixel ratio changed: everything kept is drawn again
-    // the next time the image is drawn on or read.
+    // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
-    void Render() const;
     QSize DeviceSize() const;
-    QPainter& Painter(QRgb colour) const;
-    void EndPainting() const;
+    int Radius(double r) const;
+    // The device pixels a step may touch.
+    QRect Extent(const Step& step) const;
     void Changed(QRect device) const;
     QFont DeviceFont(double points) const;
 
@@ -107,11 +128,10 @@ private:
     std::size_t repeatFrom_ = 0;
     bool repeating_ = false;
 
+    // The image, when asked for, and how many kept steps it shows.
     mutable QImage image_;
-    mutable bool stale_ = false;
-    // One painter for a run of drawing steps; ended before the image is read.
-    mutable std::unique_ptr<QPainter> painter_;
-    mutable QRgb penColour_ = 0;
+    mutable std::size_t imageSteps_ = 0;
+    mutable bool stale_ = true;
     mutable QRect changed_;
 };
 

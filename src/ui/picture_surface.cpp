@@ -8,7 +8,7 @@ advlib::Colour FromColour(QColor c) { return static_cast<advlib::Colour>(c.rgb()
 }  // namespace
 
 void PictureSurface::Changed() {
-    const QRect r = image_->TakeChanged();
+    const QRect r = image_->Changed();
     if (!r.isEmpty()) PictureChanged(r);
 }
 

@@ -20,23 +20,12 @@
 #include "ui/image_platform.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
+#include "support/window_fixture.h"
 
 namespace {
 
-class Window : public ::testing::Test {
+class Window : public WindowFixture {
 protected:
-    void SetUp() override {
-        advlib::ResetState();
-        form = std::make_unique<Form1>();
-        form->Form_load();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void TearDown() override {
-        form.reset();
-        advlib::ResetState();
-    }
-
     QString Message() const { return form->Text1->text(); }
     // Maximum, and the window manager's answer to it.
     void Maximise() {
@@ -68,7 +57,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<Form1> form;
 };
 
 // Closes whatever modal box opens next, and remembers what it said.

@@ -21,23 +21,16 @@
 
 #include "engine/advlib.h"
 #include "ui/form1.h"
+#include "support/window_fixture.h"
 #include "ui/picture_image.h"
 
 namespace {
 
-class Menus : public ::testing::Test {
+class Menus : public WindowFixture {
 protected:
-    void SetUp() override {
-        advlib::ResetState();
-        form = std::make_unique<Form1>();
-        form->Form_load();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     void TearDown() override {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        form.reset();
-        advlib::ResetState();
+        WindowFixture::TearDown();
     }
 
     QMenuBar* Bar() const { return form->menuBar(); }
@@ -54,7 +47,6 @@ protected:
         QApplication::sendEvent(target, &release);
     }
 
-    std::unique_ptr<Form1> form;
 };
 
 // Where a shot differs from its background colour: the pixels of ink.

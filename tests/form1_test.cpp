@@ -398,6 +398,25 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";
 }
 
+// A thousand layout switches in an overlay step and after an answer: the
+// kept drawing does not grow.
+TEST_F(Window, AThousandLayoutSwitchesKeepTheDrawingFlat) {
+    form->start->trigger();
+    Type("open door");
+    ASSERT_EQ(advlib::SceneNo, 111);
+    for (const char* step : {"", "look"}) {
+        if (*step) Type(step);
+        form->normal_Click();
+        Maximise();
+        const std::size_t kept = form->Picture1->image.Kept();
+        for (int i = 0; i < 500; ++i) {
+            form->normal_Click();
+            Maximise();
+        }
+        EXPECT_EQ(form->Picture1->image.Kept(), kept) << step;
+    }
+}
+
 // Every state of a whole game, switched Normal -> Maximum -> Normal ->
 // Maximum: each time the picture is the one the same state draws when
 // played from the start in the layout switched to, and what is kept of it

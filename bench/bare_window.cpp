@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare"));
     window.setFont(GameFont(10.5));
-    window.menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F&ﾌ)"))->addAction(QStringLiteral("ｹﾞｰﾑ終了(&X&ｼ)"), &app,
-                                                                     &QApplication::quit);
+    window.menuBar()
+        ->addMenu(QStringLiteral("ﾌｧｲﾙ(&F&ﾌ)"))
+        ->addAction(QStringLiteral("ｹﾞｰﾑ終了(&X&ｼ)"), &app, &QApplication::quit);
     window.menuBar()->addMenu(QStringLiteral("表示(&V&ﾋ)"));
     window.menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H&ﾍ)"));
     auto* client = new QWidget(&window);

@@ -8,8 +8,6 @@
 //   divudovud_bench --profile=NAME [--iterations=N]
 //       runs one figure N times inside ProfiledRun() and nothing else
 //       timed, for valgrind --tool=callgrind --toggle-collect=*ProfiledRun*
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -170,7 +169,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints[watched];
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += static_cast<long>(r.width()) * r.height();
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<long>(r.width()) * r.height();
         }
         return false;
     }
@@ -210,8 +210,8 @@ Window& TheWindow() {
         win->form->Form_load();
         PaintNow();
         Form1& f = *win->form;
-        for (QWidget* c : std::initializer_list<QWidget*>{f.Picture1, f.Text1, f.Text2, f.Text3, f.Label1,
-                                                           f.menuBar(), f.centralWidget(), &f})
+        for (QWidget* c : std::initializer_list<QWidget*>{f.Picture1, f.Text1, f.Text2, f.Text3, f.Label1, f.menuBar(),
+                                                          f.centralWidget(), &f})
             win->counter.Watch(c);
         qApp->installEventFilter(&win->closer);
         return win;
@@ -485,8 +485,7 @@ void RegisterFigures() {
     AddLongestPicture();
     AddWholeGame();
     for (Figure& f : Figures()) {
-        if (f.name == "key_step/normal")
-            f.counters = [](benchmark::State& s) { KeyStepCounters(s, Layout::Normal); };
+        if (f.name == "key_step/normal") f.counters = [](benchmark::State& s) { KeyStepCounters(s, Layout::Normal); };
         if (f.name == "key_step/maximised")
             f.counters = [](benchmark::State& s) { KeyStepCounters(s, Layout::Maximised); };
         if (f.name.rfind("longest_picture/", 0) == 0)

@@ -15,13 +15,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -29,9 +22,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
+#include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -106,8 +105,8 @@ Window WindowOf(pid_t pid) {
         for (unsigned long i = 0; i < count && !found; ++i) {
             unsigned char* p = nullptr;
             unsigned long n;
-            if (XGetWindowProperty(dpy, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after,
-                                   &p) == Success &&
+            if (XGetWindowProperty(dpy, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &p) ==
+                    Success &&
                 p) {
                 if (n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(p)) == pid) found = windows[i];
                 XFree(p);
@@ -231,8 +230,10 @@ Run Measure(const Program& p) {
         XShmGetImage(dpy, root, image, p.x, p.y, AllPlanes);
         bool same = true;
         for (int j = 0; j < p.h && same; ++j) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::size_t>(j) * image->bytes_per_line);
-            for (int i = 0; i < p.w && same; ++i) same = (row[i] & 0xFFFFFF) == p.picture[static_cast<std::size_t>(j) * p.w + i];
+            const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::size_t>(j) *
+                                                                                       image->bytes_per_line);
+            for (int i = 0; i < p.w && same; ++i)
+                same = (row[i] & 0xFFFFFF) == p.picture[static_cast<std::size_t>(j) * p.w + i];
         }
         if (same) {
             found = true;
@@ -325,9 +326,11 @@ int main(int argc, char** argv) {
         std::erase_if(ms, [](double v) { return std::isnan(v); });
         std::erase_if(cpu, [](double v) { return std::isnan(v); });
         const Spread t = SpreadOf(ms), c = SpreadOf(cpu), m = SpreadOf(rss);
-        std::printf("  %-10s painted %6.1f / %6.1f / %6.1f ms   cpu %6.1f / %6.1f / %6.1f ms   rss %5.1f / %5.1f / %5.1f MB%s\n",
-                    programs[i].name.c_str(), t.min, t.median, t.max, c.min, c.median, c.max, m.min, m.median,
-                    m.max, missed ? "   (picture not seen in some runs)" : "");
+        std::printf(
+            "  %-10s painted %6.1f / %6.1f / %6.1f ms   cpu %6.1f / %6.1f / %6.1f ms   rss %5.1f / %5.1f / %5.1f "
+            "MB%s\n",
+            programs[i].name.c_str(), t.min, t.median, t.max, c.min, c.median, c.max, m.min, m.median, m.max,
+            missed ? "   (picture not seen in some runs)" : "");
     }
     std::printf("\nRatios, %s against each, round by round (min / median / max):\n", programs[0].name.c_str());
     for (std::size_t i = 1; i < n; ++i) {

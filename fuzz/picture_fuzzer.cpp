@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (ascii) {
         // The reader stopped at the first place that holds no letter.
-        const bool more = position <= size &&
-                          (data[position - 1] == 'L' || data[position - 1] == 'B' || data[position - 1] == 'C');
+        const bool more =
+            position <= size && (data[position - 1] == 'L' || data[position - 1] == 'B' || data[position - 1] == 'C');
         FUZZ_CHECK(!more, "an ASCII string is read up to its first non-letter");
     }
 

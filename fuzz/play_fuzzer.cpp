@@ -36,9 +36,9 @@ using namespace advlib;
 namespace {
 
 // The scene codes that have a branch.
-constexpr std::array<std::int16_t, 36> kScenes{
-    110, 111, 120, 121, 122, 123, 125, 126, 130, 131, 132, 139, 140, 141, 142, 143, 144, 145,
-    210, 211, 220, 221, 222, 223, 230, 231, 232, 233, 234, 235, 236, 237, 240, 241, 990, 991};
+constexpr std::array<std::int16_t, 36> kScenes{110, 111, 120, 121, 122, 123, 125, 126, 130, 131, 132, 139,
+                                               140, 141, 142, 143, 144, 145, 210, 211, 220, 221, 222, 223,
+                                               230, 231, 232, 233, 234, 235, 236, 237, 240, 241, 990, 991};
 constexpr std::array<std::int16_t, 3> kPrompts{131, 132, 142};
 constexpr std::int16_t kFinalScreen = 991;
 
@@ -75,13 +75,13 @@ const std::set<std::string> kOwnMessages{
 const std::array<std::string, 13> kVerbs{"look", "open", "take", "move", "kick", "use", "push",
                                          "eat",  "read", "back", "yes",  "no",   ""};
 const std::array<std::string, 32> kNouns{
-    "door",   "calender", "sink",      "icebox",     "cake",    "knife",    "blue_key", "bookcase",
-    "telephone", "picturebook", "pc",   "desk",       "drawer",  "button",   "red_key",  "tv",
-    "clock",  "window",   "curtain",   "closet",     "pillow",  "futon",    "yellow_key", "picture",
-    "strongbox", "mirror", "sofa",     "letter",     "memo",    "money",    "strongbox ", ""};
+    "door",      "calender",    "sink",    "icebox", "cake",   "knife",  "blue_key",   "bookcase",
+    "telephone", "picturebook", "pc",      "desk",   "drawer", "button", "red_key",    "tv",
+    "clock",     "window",      "curtain", "closet", "pillow", "futon",  "yellow_key", "picture",
+    "strongbox", "mirror",      "sofa",    "letter", "memo",   "money",  "strongbox ", ""};
 // Every code a prompt accepts, and a few it refuses.
-const std::array<std::string, 12> kCodes{"814-9002", "8149002", "9933405", "0917", "elk", "ELK",
-                                         "",         "814 9002", "0918",   "Elk",  "elk ", "ｅｌｋ"};
+const std::array<std::string, 12> kCodes{"814-9002", "8149002",  "9933405", "0917", "elk",  "ELK",
+                                         "",         "814 9002", "0918",    "Elk",  "elk ", "ｅｌｋ"};
 
 // Everything that decides what the game does next.
 struct GameState {
@@ -317,12 +317,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(window.boxes.size() == boxes, "a relayout does not bring the wife home again");
                 break;
             }
-            case 'l': case 'L': arrow = kKeyLeft; break;
-            case 'r': case 'R': arrow = kKeyRight; break;
-            case 'u': case 'U': arrow = kKeyUp; break;
-            case 'd': case 'D': arrow = kKeyDown; break;
+            case 'l':
+            case 'L': arrow = kKeyLeft; break;
+            case 'r':
+            case 'R': arrow = kKeyRight; break;
+            case 'u':
+            case 'U': arrow = kKeyUp; break;
+            case 'd':
+            case 'D': arrow = kKeyDown; break;
             case 'e': enter = true; break;
-            case '>': window.input = LineAt(data, size, i); enter = true; break;
+            case '>':
+                window.input = LineAt(data, size, i);
+                enter = true;
+                break;
             case 't': window.input = LineAt(data, size, i); break;
             case 'w': {
                 const std::string& verb = kVerbs[next() % kVerbs.size()];
@@ -331,8 +338,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 enter = true;
                 break;
             }
-            case 'c': window.input = Cmd[next() % kRows]; enter = true; break;
-            case 'k': window.input = kCodes[next() % kCodes.size()]; enter = true; break;
+            case 'c':
+                window.input = Cmd[next() % kRows];
+                enter = true;
+                break;
+            case 'k':
+                window.input = kCodes[next() % kCodes.size()];
+                enter = true;
+                break;
             default: {
                 const auto key = static_cast<std::int16_t>(op);
                 Form_KeyDown(key, 0);
@@ -345,11 +358,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (arrow != 0) {
             const bool shift = op >= 'A' && op <= 'Z';
-            const std::int16_t exit = arrow == kKeyLeft ? GoLeft : arrow == kKeyRight ? GoRight
-                                    : arrow == kKeyUp   ? GoFront : GoBack;
+            const std::int16_t exit = arrow == kKeyLeft    ? GoLeft
+                                      : arrow == kKeyRight ? GoRight
+                                      : arrow == kKeyUp    ? GoFront
+                                                           : GoBack;
             Form_KeyDown(arrow, shift ? 1 : 0);
             if (before.codeWait != 0 || exit == 0) {
-                FUZZ_CHECK(Capture() == before && window.message == messageBefore, "an arrow without an exit does nothing");
+                FUZZ_CHECK(Capture() == before && window.message == messageBefore,
+                           "an arrow without an exit does nothing");
             } else {
                 FUZZ_CHECK(SceneNo == exit, "an arrow leads to its exit");
             }

@@ -11,8 +11,8 @@ using namespace advlib;
 namespace {
 
 struct Answer {
-    std::int16_t view;       // base view the player stands in
-    const char* before;      // a command typed first, or nullptr
+    std::int16_t view;   // base view the player stands in
+    const char* before;  // a command typed first, or nullptr
     const char* typed;
     const char* response;
     std::int16_t nextScene;  // 0: only answers
@@ -94,7 +94,8 @@ const Answer kAnswers[] = {
     {140, nullptr, "move desk", "重くて、動かせません。", 0},
     {140, nullptr, "move pc", "何も見つかりません。", 0},
     {140, nullptr, "kick desk", "ガンッ！ クーッ．．． 机のカドで、小指を打ちました。", 0},
-    {140, "push button", "look pc", "「INPUT　Pass」と表示されています。   [ヒント：use pcでパスワード入力できます。]", 0},
+    {140, "push button", "look pc", "「INPUT　Pass」と表示されています。   [ヒント：use pcでパスワード入力できます。]",
+     0},
     // The window wall of the western room.
     {210, nullptr, "look", "テレビ(tv)，時計(clock)，窓(window)，カーテン(curtain)があります。", 0},
     {210, nullptr, "look tv", "電源ボタン(button)があります。", 0},

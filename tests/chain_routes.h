@@ -44,7 +44,6 @@ inline const std::string kAllItems = "red_key\r\nblue_key\r\nyellow_key\r\nknife
 
 inline Step Start() { return Make(Act::kNewGame, "", 0, kHint110, kNone).Scene(110).Exits(120, 140, 0, 130).Wait(0); }
 
-
 inline std::vector<Step> KnifeLeg(Expect before, Expect after) {
     return {
         Key(kKeyRight, kTurnRight, before).Scene(120),

@@ -1,10 +1,10 @@
 // What the game makes of its command line.
+#include "ui/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ui/command_line.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ TEST_P(CommandLine, DecidesByTheFirstArgumentThatIsNotQts) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
     ::testing::Values(
-        LineCase{"Nothing", {}, Action::Play, "", false},
-        LineCase{"LongHelp", {"--help"}, Action::Help, "", false},
+        LineCase{"Nothing", {}, Action::Play, "", false}, LineCase{"LongHelp", {"--help"}, Action::Help, "", false},
         LineCase{"ShortHelp", {"-h"}, Action::Help, "", false},
         LineCase{"LongVersion", {"--version"}, Action::Version, "", false},
         LineCase{"ShortVersion", {"-v"}, Action::Version, "", false},
@@ -44,14 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"PlatformWithOneDash", {"-platform", "offscreen"}, Action::Play, "", true},
         LineCase{"PlatformWithTwoDashes", {"--platform", "xcb"}, Action::Play, "", true},
         LineCase{"StyleWithEquals", {"-style=fusion", "-stylesheet=a.qss"}, Action::Play, "", false},
-        LineCase{"GeometryAndTitle", {"-qwindowgeometry", "640x480+0+0", "-qwindowtitle", "x"}, Action::Play, "",
-                 false},
+        LineCase{
+            "GeometryAndTitle", {"-qwindowgeometry", "640x480+0+0", "-qwindowtitle", "x"}, Action::Play, "", false},
         LineCase{"ValueThatLooksLikeHelp", {"-qwindowtitle", "--help"}, Action::Play, "", false},
         LineCase{"Flags", {"-reverse", "--sync", "-nograb"}, Action::Play, "", false},
         LineCase{"UnknownLong", {"--fullscreen"}, Action::Error, "unknown option '--fullscreen'", false},
         LineCase{"UnknownShort", {"-x"}, Action::Error, "unknown option '-x'", false},
-        LineCase{"EqualsOnAValueOption", {"-platform=offscreen"}, Action::Error,
-                 "unknown option '-platform=offscreen'", false},
+        LineCase{"EqualsOnAValueOption",
+                 {"-platform=offscreen"},
+                 Action::Error,
+                 "unknown option '-platform=offscreen'",
+                 false},
         LineCase{"EqualsOnAFlag", {"-reverse=1"}, Action::Error, "unknown option '-reverse=1'", false},
         LineCase{"MissingValue", {"-style"}, Action::Error, "option '-style' needs a value", false},
         LineCase{"UnknownBeforeHelp", {"--bogus", "--help"}, Action::Error, "unknown option '--bogus'", false},

@@ -53,36 +53,57 @@ std::vector<RowIs> WifeRows() {
 std::vector<Step> MoneyToFinalScreen(const std::string& items) {
     std::vector<Step> steps{
         Key(kKeyDown, kTurnBack, items).Scene(130),
-        Type("read picturebook", kFoundMoney, items).Scene(139).Exits(0, 0, 0, 0).Clears(1).Draws(54)
+        Type("read picturebook", kFoundMoney, items)
+            .Scene(139)
+            .Exits(0, 0, 0, 0)
+            .Clears(1)
+            .Draws(54)
             .Only({{0, "look money", "この金があれば、豪遊できます。　^O^)/", 0},
                    {1, "take money", "いただきまーす！", 990},
                    {2, "look", "ヘソクリ(money)があります。", 0}}),
     };
     for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) steps.push_back(Ignored(key, items).Scene(139));
     steps.insert(steps.end(), {
-        Answer("look money", "この金があれば、豪遊できます。　^O^)/", items),
-        Answer("look", "ヘソクリ(money)があります。", items),
-        Refused("no", items),
-        Refused("use knife", items),
-        Type("take money", "", items).Scene(990).Box().Clears(1).Draws(0).Exits(0, 0, 0, 0).Only(WifeRows())
-            .Prints(kWifeLines),
-    });
+                                  Answer("look money", "この金があれば、豪遊できます。　^O^)/", items),
+                                  Answer("look", "ヘソクリ(money)があります。", items),
+                                  Refused("no", items),
+                                  Refused("use knife", items),
+                                  Type("take money", "", items)
+                                      .Scene(990)
+                                      .Box()
+                                      .Clears(1)
+                                      .Draws(0)
+                                      .Exits(0, 0, 0, 0)
+                                      .Only(WifeRows())
+                                      .Prints(kWifeLines),
+                              });
     for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) steps.push_back(Ignored(key, items).Scene(990));
     steps.insert(steps.end(), {
-        Answer("look", "目の前に鬼神が立っています。", items),
-        Answer("no", "バシッ！　殴られました。", items),
-        Answer("use knife", "無駄です。妻は合気道三段です。", items),
-        Refused("take money", items),
-        Refused("look money", items),
-        Type("yes", "はい．．．．．", items).Scene(991).Clears(1).Draws(32).Exits(0, 0, 0, 0).Only({})
-            .Prints(kFinalLines, 12),
-    });
+                                  Answer("look", "目の前に鬼神が立っています。", items),
+                                  Answer("no", "バシッ！　殴られました。", items),
+                                  Answer("use knife", "無駄です。妻は合気道三段です。", items),
+                                  Refused("take money", items),
+                                  Refused("look money", items),
+                                  Type("yes", "はい．．．．．", items)
+                                      .Scene(991)
+                                      .Clears(1)
+                                      .Draws(32)
+                                      .Exits(0, 0, 0, 0)
+                                      .Only({})
+                                      .Prints(kFinalLines, 12),
+                              });
     for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) steps.push_back(Ignored(key, items).Scene(991));
     for (const char* line : {"yes", "no", "look", "use knife", "take money", "back", "look money"}) {
         steps.push_back(Refused(line, items));
     }
-    steps.push_back(Start().Only({{0, "look"}, {1, "look door"}, {2, "look calender"}, {3, "open door"},
-                                  {4, "move calender"}, {5, "kick door"}, {6, "move door"}, {7, "take calender"}}));
+    steps.push_back(Start().Only({{0, "look"},
+                                  {1, "look door"},
+                                  {2, "look calender"},
+                                  {3, "open door"},
+                                  {4, "move calender"},
+                                  {5, "kick door"},
+                                  {6, "move door"},
+                                  {7, "take calender"}}));
     return steps;
 }
 

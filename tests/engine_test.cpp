@@ -58,18 +58,17 @@ TEST_P(CommandLookup, AnswersOnlyExactMatches) {
     EXPECT_EQ(window.clears, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CommandLookup,
-    ::testing::Values(LookupCase{"look", "first"},            // first of two equal rows wins
-                      LookupCase{"Look", kDefault},           // case counts
-                      LookupCase{" look", kDefault},          // a blank before
-                      LookupCase{"look ", kDefault},          // a blank after
-                      LookupCase{"ｌｏｏｋ", kDefault},        // full-width letters
-                      LookupCase{"look  box", kDefault},      // two blanks
-                      LookupCase{"look box", "last row"},     // row 19 is searched
-                      LookupCase{"", kDefault},               // empty line
-                      LookupCase{"open door", ""},            // empty response empties the line
-                      LookupCase{"dead row", kDefault}));     // a response is not a command
+INSTANTIATE_TEST_SUITE_P(Table, CommandLookup,
+                         ::testing::Values(LookupCase{"look", "first"},         // first of two equal rows wins
+                                           LookupCase{"Look", kDefault},        // case counts
+                                           LookupCase{" look", kDefault},       // a blank before
+                                           LookupCase{"look ", kDefault},       // a blank after
+                                           LookupCase{"ｌｏｏｋ", kDefault},    // full-width letters
+                                           LookupCase{"look  box", kDefault},   // two blanks
+                                           LookupCase{"look box", "last row"},  // row 19 is searched
+                                           LookupCase{"", kDefault},            // empty line
+                                           LookupCase{"open door", ""},         // empty response empties the line
+                                           LookupCase{"dead row", kDefault}));  // a response is not a command
 
 TEST_F(Engine, EmptyLineExaminesNoRowEvenWhenUnusedRowsAreEmpty) {
     ClearCommands();
@@ -244,9 +243,13 @@ TEST_F(Prompt, ArmsThenJudges) {
     EXPECT_EQ(window.input, "typed") << "arming leaves the input line to DoCommand";
     EXPECT_EQ(SceneNo, 0);
 
-    struct { const char* code; std::int16_t scene; const char* message; } cases[] = {
-        {"814-9002", 124, "yes"}, {"9933405", 124, "yes"},  {"", 238, "no"},
-        {"8149002 ", 238, "no"},  {"814 9002", 238, "no"},  {"８１４-９００２", 238, "no"},
+    struct {
+        const char* code;
+        std::int16_t scene;
+        const char* message;
+    } cases[] = {
+        {"814-9002", 124, "yes"}, {"9933405", 124, "yes"}, {"", 238, "no"},
+        {"8149002 ", 238, "no"},  {"814 9002", 238, "no"}, {"８１４-９００２", 238, "no"},
     };
     for (const auto& c : cases) {
         CodeWait = 0;
@@ -266,7 +269,8 @@ TEST_F(Prompt, WhileArmedOnlyEnterActsAndItDeliversTheInputLine) {
     SceneNo = 131;
     Ask();  // armed
     const int writes = window.messageWrites;
-    for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, std::int16_t{65}, std::int16_t{27}}) window.Press(key);
+    for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, std::int16_t{65}, std::int16_t{27}})
+        window.Press(key);
     EXPECT_EQ(window.messageWrites, writes);
     EXPECT_EQ(SceneNo, 131);
     EXPECT_EQ(CodeWait, 1);

@@ -49,8 +49,12 @@ public:
         printed.clear();
         ++clears;
     }
-    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour c) override { drawn.push_back({'L', x1, y1, x2, y2, c}); }
-    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour c) override { drawn.push_back({'B', x1, y1, x2, y2, c}); }
+    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour c) override {
+        drawn.push_back({'L', x1, y1, x2, y2, c});
+    }
+    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour c) override {
+        drawn.push_back({'B', x1, y1, x2, y2, c});
+    }
     void DrawCircle(float x, float y, float r, advlib::Colour c) override { drawn.push_back({'C', x, y, r, 0, c}); }
     advlib::Colour ForeColour() override { return kFore; }
     advlib::Colour BackColour() override { return kBack; }

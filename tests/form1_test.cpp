@@ -1,5 +1,7 @@
 // The window on Qt's offscreen platform: menus, title screen, keys, the
 // picture area and both layouts.
+#include "ui/form1.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,11 +18,10 @@
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
-#include "ui/form1.h"
-#include "ui/image_platform.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
 #include "support/window_fixture.h"
+#include "ui/image_platform.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
         const QImage all = form->Picture1->grab().toImage();
         const double r = all.devicePixelRatio();
         const QRect inner = form->Picture1->contentsRect();
-        QImage shown = all.copy(QRect(QPoint(qRound(inner.x() * r), qRound(inner.y() * r)),
-                                      form->Picture1->image.Image().size()));
+        QImage shown =
+            all.copy(QRect(QPoint(qRound(inner.x() * r), qRound(inner.y() * r)), form->Picture1->image.Image().size()));
         shown.setDevicePixelRatio(1);
         return shown;
     }
@@ -56,7 +57,6 @@ protected:
             for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0;
         return n;
     }
-
 };
 
 // Closes whatever modal box opens next, and remembers what it said.
@@ -314,7 +314,8 @@ TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
         picture::DrawPicture("1B100100400300 ");
         const QImage shown = Shown();
         const int x1 = qRound(1000.0 * shown.width() / 7500), x2 = qRound(4000.0 * shown.width() / 7500);
-        const int y1 = qRound(1000.0 * shown.height() / scaleHeight), y2 = qRound(3000.0 * shown.height() / scaleHeight);
+        const int y1 = qRound(1000.0 * shown.height() / scaleHeight),
+                  y2 = qRound(3000.0 * shown.height() / scaleHeight);
         EXPECT_NE(shown.pixel(x1, y1) & 0xFFFFFF, 0u) << normalLayout;
         EXPECT_NE(shown.pixel(x2, y2) & 0xFFFFFF, 0u) << normalLayout;
         EXPECT_NE(shown.pixel((x1 + x2) / 2, y1) & 0xFFFFFF, 0u) << normalLayout;
@@ -384,9 +385,9 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
         EXPECT_NEAR(form->Picture1->height(), form->Picture1->width() * 5172 / 7812.0, 1);
     }
     const QRect client = form->centralWidget()->rect();
-    for (QWidget* w : {static_cast<QWidget*>(form->Picture1), static_cast<QWidget*>(form->Text1),
-                       static_cast<QWidget*>(form->Text2), static_cast<QWidget*>(form->Text3),
-                       static_cast<QWidget*>(form->Label1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->Picture1), static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Text2),
+          static_cast<QWidget*>(form->Text3), static_cast<QWidget*>(form->Label1)}) {
         EXPECT_TRUE(client.contains(w->geometry())) << w->accessibleName().toStdString() << " lies outside";
     }
     EXPECT_EQ(form->Text1->y(), qRound((form->Picture1->height() * t + 200) / t)) << "the message line follows";

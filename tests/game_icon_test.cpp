@@ -1,4 +1,6 @@
 // The game's icon: its picture string and the two drawings made from it.
+#include "ui/game_icon.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "picture/picture.h"
-#include "ui/game_icon.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ namespace {
 // letter of the icon's string must be read.
 TEST(GameIcon, PictureIsReadToItsEnd) {
     const std::string picture = kGameIconPicture;
-    const auto letters = std::count_if(picture.begin() + 1, picture.end(),
-                                       [](char c) { return c == 'L' || c == 'B' || c == 'C'; });
+    const auto letters =
+        std::count_if(picture.begin() + 1, picture.end(), [](char c) { return c == 'L' || c == 'B' || c == 'C'; });
     const picture::PictureText text = picture::ReadPicture(picture);
     EXPECT_TRUE(text.foreground);
     EXPECT_EQ(static_cast<long>(text.primitives.size()), letters);
@@ -39,7 +40,7 @@ TEST(GameIcon, ImageAndSvgDrawEveryPrimitive) {
         EXPECT_GT(c.lightness(), 200) << prim.kind << " at " << x << "," << y;
     }
     EXPECT_EQ(image.pixelColor(kPixels / 2, kPixels - 4), QColor(Qt::black));  // the ground below the house
-    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);                               // a rounded corner
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);                              // a rounded corner
 
     const QString svg = GameIconSvg();
     const auto elements = svg.count(QRegularExpression(QStringLiteral("<(line|rect|circle) ")));

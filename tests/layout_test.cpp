@@ -1,9 +1,9 @@
 // Where the two layouts put the controls, for any screen width.
+#include "ui/layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "ui/layout.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ TEST_P(MaximisedLayout, FollowsTheWidthRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MaximisedLayout,
-                         ::testing::Values(MaxCase{19200, 19200, 15},    // 1280 px
-                                           MaxCase{15015, 15015, 15},    // just above 15000
-                                           MaxCase{15000, 15000, 11},    // exactly 15000
-                                           MaxCase{13500, 13470, 11},    // 900 px with a border
-                                           MaxCase{12015, 12000, 11},    // just above 12000
-                                           MaxCase{12000, 12000, 0},     // exactly 12000
-                                           MaxCase{9000, 9000, 0}));     // 600 px
+                         ::testing::Values(MaxCase{19200, 19200, 15},  // 1280 px
+                                           MaxCase{15015, 15015, 15},  // just above 15000
+                                           MaxCase{15000, 15000, 11},  // exactly 15000
+                                           MaxCase{13500, 13470, 11},  // 900 px with a border
+                                           MaxCase{12015, 12000, 11},  // just above 12000
+                                           MaxCase{12000, 12000, 0},   // exactly 12000
+                                           MaxCase{9000, 9000, 0}));   // 600 px
 
 TEST(MaximisedLayout, MeasuredValuesAtTheUsualScreen) {
     // 1280 pixels: the text lines are 583.33 twips high before rounding.
@@ -157,10 +157,8 @@ TEST_P(WideScreen, EveryControlFitsAndThePictureKeepsItsShape) {
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreen,
                          ::testing::Values(Screen{"1920x1080", 1920, 1041}, Screen{"1366x768", 1366, 729},
                                            Screen{"2560x1440", 2560, 1401}, Screen{"3440x1440", 3440, 1401},
-                                           Screen{"1920x1080_at_1_5", 1280, 701},
-                                           Screen{"1920x1080_at_2", 960, 521},
-                                           Screen{"2560x1440_at_2", 1280, 701},
-                                           Screen{"1366x768_at_1_5", 910, 493}),
+                                           Screen{"1920x1080_at_1_5", 1280, 701}, Screen{"1920x1080_at_2", 960, 521},
+                                           Screen{"2560x1440_at_2", 1280, 701}, Screen{"1366x768_at_1_5", 910, 493}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the width rules fit (4:3 and 5:4 screens), they hold to the pixel.
@@ -171,8 +169,11 @@ TEST(SquareScreen, KeepsTheWidthRulesExactly) {
         const double C = s.width * kTpp;
         const layout::Controls rules = layout::Maximised(layout::Designed(), C, C, kTpp);
         const layout::Controls c = layout::Maximised(layout::Designed(), C, C, kTpp, s.height * kTpp);
-        for (auto [a, b] : {std::pair{c.picture, rules.picture}, {c.message, rules.message}, {c.input, rules.input},
-                            {c.items, rules.items}, {c.label, rules.label}}) {
+        for (auto [a, b] : {std::pair{c.picture, rules.picture},
+                            {c.message, rules.message},
+                            {c.input, rules.input},
+                            {c.items, rules.items},
+                            {c.label, rules.label}}) {
             EXPECT_EQ(a.left, b.left);
             EXPECT_EQ(a.top, b.top);
             EXPECT_EQ(a.width, b.width);
@@ -192,8 +193,8 @@ namespace {
 // designed shape, with the designed fonts and gaps.
 TEST(SmallScreen, DesignedControlsShrinkToFit) {
     const layout::Controls d = layout::Designed();
-    for (const Screen s : {Screen{"1366x768_at_2", 683, 346}, Screen{"1024x600_at_1_5", 683, 362},
-                           Screen{"800x400", 800, 362}}) {
+    for (const Screen s :
+         {Screen{"1366x768_at_2", 683, 346}, Screen{"1024x600_at_1_5", 683, 362}, Screen{"800x400", 800, 362}}) {
         SCOPED_TRACE(s.name);
         const double C = s.width * kTpp, H = s.height * kTpp;
         ASSERT_EQ(layout::MaximisedFontSize(C), 0);
@@ -208,7 +209,8 @@ TEST(SmallScreen, DesignedControlsShrinkToFit) {
         EXPECT_NEAR(c.input.top - c.message.top, d.input.top - d.message.top, kTpp);
         EXPECT_EQ(c.message.height, d.message.height);
         EXPECT_NEAR(c.items.left - c.picture.width, d.items.left - d.picture.width, kTpp);
-        for (auto [a, b] : {std::pair{c.message, d.message}, {c.input, d.input}, {c.items, d.items}, {c.label, d.label}})
+        for (auto [a, b] :
+             {std::pair{c.message, d.message}, {c.input, d.input}, {c.items, d.items}, {c.label, d.label}})
             EXPECT_EQ(a.fontSize, b.fontSize);
     }
     // Where the designed window fits, nothing moves.

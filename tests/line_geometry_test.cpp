@@ -1,10 +1,10 @@
 // The picture tests' geometry on small hand-made primitives.
+#include "support/line_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "support/line_geometry.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ TEST(LineGeometry, LiesOnTheSamePrimitiveOrAStretchOfALineOrBoxEdge) {
         {"B210275215300", "B210275215300", false, true},
         {"C505165005", "C505165005", false, true},
         {"C505165005", "C505165006", true, false},
-        {"L240270240425", "B240185345425", true, true},   // a stretch of the box's left edge
-        {"L240270240425", "B240185345425", false, false}, // stretches not allowed
+        {"L240270240425", "B240185345425", true, true},    // a stretch of the box's left edge
+        {"L240270240425", "B240185345425", false, false},  // stretches not allowed
         {"L200400240400", "L100400240400", true, true},
         {"L200400240400", "B240185345425", true, false},
     };

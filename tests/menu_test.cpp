@@ -17,11 +17,10 @@
 #include <QtMath>
 #include <climits>
 #include <set>
-#include <set>
 
 #include "engine/advlib.h"
-#include "ui/form1.h"
 #include "support/window_fixture.h"
+#include "ui/form1.h"
 #include "ui/picture_image.h"
 
 namespace {
@@ -46,7 +45,6 @@ protected:
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, kana);
         QApplication::sendEvent(target, &release);
     }
-
 };
 
 // Where a shot differs from its background colour: the pixels of ink.
@@ -181,19 +179,19 @@ TEST_F(Menus, EveryMenuTitleShowsItsWholeCaption) {
     for (const auto& [menu, title] : titles) {
         SCOPED_TRACE(title.shown.toStdString());
         ASSERT_EQ(menu->title(), title.caption);
-        const auto shown = FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(menu->menuAction())), background));
+        const auto shown =
+            FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(menu->menuAction())), background));
         ExpectWhole(shown, WholeCaptionInk(Bar(), title.caption, text, background));
     }
 }
 
-
 struct AccessKey {
-    const char* item;   // for the trace
-    int menu;           // 0 File, 1 View, 2 Help
-    Qt::Key title;      // the Latin key of its menu
-    Qt::Key latin;      // the item's Latin key
-    const char* kana;   // the item's kana key, as kana input types it
-    int index;          // the item it chooses
+    const char* item;  // for the trace
+    int menu;          // 0 File, 1 View, 2 Help
+    Qt::Key title;     // the Latin key of its menu
+    Qt::Key latin;     // the item's Latin key
+    const char* kana;  // the item's kana key, as kana input types it
+    int index;         // the item it chooses
 };
 
 const AccessKey kItemKeys[] = {
@@ -216,12 +214,14 @@ TEST_F(Menus, BothAccessKeysOfAnOpenMenuChooseTheirItem) {
             QMenu* menu = Open(menus[key.menu], key.title);
             ASSERT_NE(menu, nullptr);
             std::vector<std::unique_ptr<QSignalSpy>> spies;
-            for (QAction* action : menu->actions()) spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+            for (QAction* action : menu->actions())
+                spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
             if (kana)
                 SendKana(menu, QString::fromUtf8(key.kana));
             else
                 QTest::keyClick(menu, key.latin);
-            for (int i = 0; i < static_cast<int>(spies.size()); ++i) EXPECT_EQ(spies[i]->count(), i == key.index ? 1 : 0) << i;
+            for (int i = 0; i < static_cast<int>(spies.size()); ++i)
+                EXPECT_EQ(spies[i]->count(), i == key.index ? 1 : 0) << i;
             EXPECT_FALSE(menu->isVisible());
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         }
@@ -238,8 +238,7 @@ TEST_F(Menus, KanaKeyOfStartGameStartsTheGame) {
 // With the menu bar navigated from the keyboard (a title highlighted after
 // Escape closed its menu), a title's kana key opens that title's menu.
 TEST_F(Menus, KanaKeyOfATitleOpensItsMenuFromTheKeyboard) {
-    const std::vector<std::pair<QString, QMenu*>> titles = {
-        {"ﾌ", form->file}, {"ﾋ", form->display}, {"ﾍ", form->help}};
+    const std::vector<std::pair<QString, QMenu*>> titles = {{"ﾌ", form->file}, {"ﾋ", form->display}, {"ﾍ", form->help}};
     for (const auto& [kana, menu] : titles) {
         SCOPED_TRACE(kana.toStdString());
         QMenu* open = Open(form->help, Qt::Key_H);

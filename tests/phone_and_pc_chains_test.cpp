@@ -37,19 +37,26 @@ class AcceptedNumber : public Chains, public ::testing::WithParamInterface<const
 TEST_P(AcceptedNumber, LeadsStraightToThePinPrompt) {
     const std::string number = GetParam();
     std::vector<Step> steps = ToTelephone();
-    for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}) steps.push_back(Ignored(key, kNone).Scene(131).Wait(1));
-    steps.insert(steps.end(), {
-        Code(number, kCallOk, kNone).Scene(132).Wait(1).Input("").Still(),
-        Ignored(kKeyRight, kNone).Scene(132).Wait(1),
-        Code("0917", kPinOk, kNone).Scene(130).Wait(0).Input("").Clears(1).Exits(140, 120, 0, 110)
-            .Rows({{3, "use telephone", kPhonePrompt, 131}}),
-        // Every call starts again with the number; a wrong PIN is not asked again.
-        Type("use telephone", kPhonePrompt, kNone).Scene(131).Wait(1),
-        Code(number, kCallOk, kNone).Scene(132).Wait(1),
-        Code("0918", kPinFail, kNone).Scene(130).Wait(0).Input("").Clears(1).Exits(140, 120, 0, 110),
-        Refused("0917", kNone).Wait(0),
-        Key(kKeyRight, kTurnRight, kNone).Scene(140),
-    });
+    for (std::int16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown})
+        steps.push_back(Ignored(key, kNone).Scene(131).Wait(1));
+    steps.insert(steps.end(),
+                 {
+                     Code(number, kCallOk, kNone).Scene(132).Wait(1).Input("").Still(),
+                     Ignored(kKeyRight, kNone).Scene(132).Wait(1),
+                     Code("0917", kPinOk, kNone)
+                         .Scene(130)
+                         .Wait(0)
+                         .Input("")
+                         .Clears(1)
+                         .Exits(140, 120, 0, 110)
+                         .Rows({{3, "use telephone", kPhonePrompt, 131}}),
+                     // Every call starts again with the number; a wrong PIN is not asked again.
+                     Type("use telephone", kPhonePrompt, kNone).Scene(131).Wait(1),
+                     Code(number, kCallOk, kNone).Scene(132).Wait(1),
+                     Code("0918", kPinFail, kNone).Scene(130).Wait(0).Input("").Clears(1).Exits(140, 120, 0, 110),
+                     Refused("0917", kNone).Wait(0),
+                     Key(kKeyRight, kTurnRight, kNone).Scene(140),
+                 });
     Play(steps);
 }
 
@@ -62,8 +69,13 @@ class WrongNumber : public Chains, public ::testing::WithParamInterface<const ch
 TEST_P(WrongNumber, FailsBackToTheEntranceWall) {
     Play(Chain({ToTelephone(),
                 {
-                    Code(GetParam(), kCallFail, kNone).Scene(130).Wait(0).Input("").Clears(1)
-                        .Exits(140, 120, 0, 110).Rows({{3, "use telephone", kPhonePrompt, 131}}),
+                    Code(GetParam(), kCallFail, kNone)
+                        .Scene(130)
+                        .Wait(0)
+                        .Input("")
+                        .Clears(1)
+                        .Exits(140, 120, 0, 110)
+                        .Rows({{3, "use telephone", kPhonePrompt, 131}}),
                     Refused("0917", kNone).Wait(0),
                     Type("use telephone", kPhonePrompt, kNone).Scene(131).Wait(1),
                     Code("814-9002", kCallOk, kNone).Scene(132).Wait(1),
@@ -111,22 +123,42 @@ TEST_F(Computer, PasswordOpensTheDrawerWithTheRedKey) {
         Type("use pc", kPassPrompt, kNone).Scene(142).Wait(1),
         Code("eLK", kPassFail, kNone).Scene(141).Wait(0).Rows(screenOn),
         Type("use pc", kPassPrompt, kNone).Scene(142).Wait(1),
-        Code("elk", kPassOk, kNone).Scene(143).Wait(0).Input("").Still()
-            .Rows({{3, "use pc", kPassPrompt, 142}, {4, "look drawer", "ん！　カギが開いています。", 0}, {5, "open drawer", "", 144}}),
+        Code("elk", kPassOk, kNone)
+            .Scene(143)
+            .Wait(0)
+            .Input("")
+            .Still()
+            .Rows({{3, "use pc", kPassPrompt, 142},
+                   {4, "look drawer", "ん！　カギが開いています。", 0},
+                   {5, "open drawer", "", 144}}),
         Answer("look drawer", "ん！　カギが開いています。", kNone),
-        Type("open drawer", kDrawerKey, kNone).Scene(144).Clears(1).Draws(9 + 4).Shows({kDeskCloseUp, kRedKey})
+        Type("open drawer", kDrawerKey, kNone)
+            .Scene(144)
+            .Clears(1)
+            .Draws(9 + 4)
+            .Shows({kDeskCloseUp, kRedKey})
             .Exits(110, 130, 0, 120)
-            .Only({{0, "back", "", 140}, {1, "look red_key", "鉄でできています。", 0}, {4, "take red_key", "赤いカギを取りました。", 145}}),
+            .Only({{0, "back", "", 140},
+                   {1, "look red_key", "鉄でできています。", 0},
+                   {4, "take red_key", "赤いカギを取りました。", 145}}),
         Answer("look red_key", "鉄でできています。", kNone),
         Type("take red_key", "赤いカギを取りました。", red).Scene(145).Clears(0).Shows({kRedKeyErase}),
-        Type("back", "", red).Scene(140).Clears(1).Exits(110, 130, 0, 120)
+        Type("back", "", red)
+            .Scene(140)
+            .Clears(1)
+            .Exits(110, 130, 0, 120)
             .Rows({{3, "push button", "パソコンが動きました。", 141}, {5, "open drawer", kShut, 0}}),
         Answer("open drawer", kShut, red),
         // With the red key held the drawer is empty and "back" is all it offers.
         Type("push button", "パソコンが動きました。", red).Scene(141),
         Type("use pc", kPassPrompt, red).Scene(142).Wait(1),
         Code("ELK", kPassOk, red).Scene(143).Wait(0),
-        Type("open drawer", kDrawerEmpty, red).Scene(144).Clears(1).Draws(9).Shows({kDeskCloseUp}).Lacks({kRedKey})
+        Type("open drawer", kDrawerEmpty, red)
+            .Scene(144)
+            .Clears(1)
+            .Draws(9)
+            .Shows({kDeskCloseUp})
+            .Lacks({kRedKey})
             .Only({{0, "back", "", 140}}),
         Refused("take red_key", red),
         Refused("look red_key", red),

@@ -18,12 +18,12 @@
 #include "script/ending_pictures.h"
 #include "script/phone_and_pc_pictures.h"
 #include "script/strongbox_pictures.h"
+#include "script/title_pictures.h"
 #include "script/tour.h"
 #include "script/western_room_pictures.h"
 #include "support/line_geometry.h"
 #include "support/picture_images.h"
 #include "ui/image_platform.h"
-#include "script/title_pictures.h"
 
 using namespace geometry;
 using namespace images;
@@ -64,7 +64,13 @@ std::vector<EraseCase> EraseCases() {
     const std::vector<std::string> west220 = {"new", "cmd open door", "key up", "key right"};
     const std::string keyLines = "1" + std::string(pictures::BlueKeyOnShelf).substr(1, 8 * 14);
     return {
-        {"OpenDoor111", {"new"}, {pictures::DoorWall}, "cmd open door", kDoorHandleErase, {pictures::DoorOpening}, {},
+        {"OpenDoor111",
+         {"new"},
+         {pictures::DoorWall},
+         "cmd open door",
+         kDoorHandleErase,
+         {pictures::DoorOpening},
+         {},
          "1B210275215300 "},
         {"OpenIcebox121",
          kitchen,
@@ -115,7 +121,13 @@ std::vector<EraseCase> EraseCases() {
          {},
          {},
          kRedKey},
-        {"OpenCloset221", west220, {pictures::ClosetWall}, "cmd open closet", kClosetHandleErase, {pictures::OpenCloset}, {},
+        {"OpenCloset221",
+         west220,
+         {pictures::ClosetWall},
+         "cmd open closet",
+         kClosetHandleErase,
+         {pictures::OpenCloset},
+         {},
          Last(pictures::ClosetWall, 2)},
         {"TakeYellowKey223",
          {"new", "key right", "cmd kick sink", "cmd take knife", "key left", "cmd open door", "key up", "key right",
@@ -126,7 +138,13 @@ std::vector<EraseCase> EraseCases() {
          {},
          {},
          kYellowKey},
-        {"OpenDoor231", west230, {pictures::DoorWallWest}, "cmd open door", kWestDoorHandleErase, {kWestDoorOpening}, {},
+        {"OpenDoor231",
+         west230,
+         {pictures::DoorWallWest},
+         "cmd open door",
+         kWestDoorHandleErase,
+         {kWestDoorOpening},
+         {},
          "1B550275555300 "},
         {"MovePicture232",
          west230,
@@ -238,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Erasures, ::testing::ValuesIn(EraseParams()), []
 TEST(FrameMove, OldPlaceShowsOnlyTheStrongbox) {
     for (const bool normal : {true, false}) {
         SCOPED_TRACE(normal ? "normal" : "maximised");
-        const QImage actual = Draw({pictures::DoorWallWest, pictures::FrameErase, pictures::FrameMoved, kStrongbox}, normal);
+        const QImage actual =
+            Draw({pictures::DoorWallWest, pictures::FrameErase, pictures::FrameMoved, kStrongbox}, normal);
         std::string missing;
         std::vector<Layer> rest = Without(ReadAll({pictures::DoorWallWest}), Read(pictures::FrameErase), missing);
         EXPECT_EQ(missing, "");

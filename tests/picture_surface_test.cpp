@@ -12,9 +12,9 @@
 #include "quoted_pictures.h"
 #include "script/dining_kitchen_pictures.h"
 #include "script/strongbox_pictures.h"
+#include "script/title_pictures.h"
 #include "script/western_room_pictures.h"
 #include "ui/image_platform.h"
-#include "script/title_pictures.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ void PrintTo(const Surface& s, std::ostream* os) {
 }
 
 const std::vector<Surface> kSurfaces = {
-    {kNormalPicturePixels, 1, 4956},     {kMaximisedPicturePixels, 1, 5000}, {kNormalPicturePixels, 1.25, 4956},
-    {kNormalPicturePixels, 1.5, 4956},   {kMaximisedPicturePixels, 1.5, 5000}, {kNormalPicturePixels, 2, 4956},
-    {QSize(1016, 673), 2, 5000},         {QSize(1524, 1009), 1, 5000},
+    {kNormalPicturePixels, 1, 4956},   {kMaximisedPicturePixels, 1, 5000},   {kNormalPicturePixels, 1.25, 4956},
+    {kNormalPicturePixels, 1.5, 4956}, {kMaximisedPicturePixels, 1.5, 5000}, {kNormalPicturePixels, 2, 4956},
+    {QSize(1016, 673), 2, 5000},       {QSize(1524, 1009), 1, 5000},
 };
 
 // A picture drawn on a fresh image of the given surface.

@@ -1,10 +1,11 @@
 // The picture language, drawn against a recording window.
+#include "picture/picture.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "fake_window.h"
-#include "picture/picture.h"
 
 using picture::DrawPicture;
 
@@ -54,8 +55,14 @@ const PictureCase kCases[] = {
     {"non_ascii_fields_count_as_characters", "1Lあ00010020030 ", {{'L', 0, 100, 200, 300, F}}},
     {"stops_after_circle_at_next_non_letter", "1C100100010 9", {{'C', 1000, 1000, 100, 0, F}}},
     // Malformed UTF-8 spells nothing: an overlong "1" is no colour, an overlong "L" no letter.
-    {"overlong_one_is_no_colour", "\xC0\xB1" "C100100010 ", {}},
-    {"overlong_letter_is_no_letter", "1\xC1\x8C" "000000010010 ", {}},
+    {"overlong_one_is_no_colour",
+     "\xC0\xB1"
+     "C100100010 ",
+     {}},
+    {"overlong_letter_is_no_letter",
+     "1\xC1\x8C"
+     "000000010010 ",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Pictures, ::testing::ValuesIn(kCases),

@@ -18,12 +18,12 @@
 #include "script/ending_pictures.h"
 #include "script/phone_and_pc_pictures.h"
 #include "script/strongbox_pictures.h"
+#include "script/title_pictures.h"
 #include "script/tour.h"
 #include "script/western_room_pictures.h"
 #include "support/line_geometry.h"
 #include "support/picture_images.h"
 #include "ui/image_platform.h"
-#include "script/title_pictures.h"
 
 using namespace geometry;
 using namespace images;
@@ -170,12 +170,12 @@ TEST(PictureText, EntranceWallIsTheLongestPicture) {
 // ---------------------------------------------------------------------------
 // 2. Pictures that have to fit one another.
 
-
 void ExpectSameList(const std::vector<Primitive>& actual, const std::vector<Primitive>& expected) {
-    ASSERT_EQ(actual.size(), expected.size()) << "actual:   " << Describe(actual) << "\nexpected: " << Describe(expected);
+    ASSERT_EQ(actual.size(), expected.size())
+        << "actual:   " << Describe(actual) << "\nexpected: " << Describe(expected);
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_TRUE(Same(actual[i], expected[i])) << "primitive " << i << ": " << Text(actual[i]) << " instead of "
-                                                  << Text(expected[i]);
+        EXPECT_TRUE(Same(actual[i], expected[i]))
+            << "primitive " << i << ": " << Text(actual[i]) << " instead of " << Text(expected[i]);
     }
 }
 

@@ -16,10 +16,10 @@
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
-#include "ui/image_platform.h"
-#include "ui/layout.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
+#include "ui/image_platform.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ QString Sh(const QString& program, const QStringList& args, int timeoutMs = 1000
     QElapsedTimer t;
     t.start();
     p.waitForFinished(timeoutMs);
-    if (t.elapsed() > 2000) fprintf(stderr, "slow tool call (%lld ms): %s %s\n", (long long)t.elapsed(), qPrintable(program), qPrintable(args.join(' ')));
+    if (t.elapsed() > 2000)
+        fprintf(stderr, "slow tool call (%lld ms): %s %s\n", (long long)t.elapsed(), qPrintable(program),
+                qPrintable(args.join(' ')));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -64,7 +66,8 @@ public:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 15000 && window_.isEmpty()) {
-            for (const QString& id : Sh("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts)) {
+            for (const QString& id :
+                 Sh("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts)) {
                 if (Sh("xdotool", {"getwindowname", id}).trimmed() == "Divudovud") window_ = id;
             }
             Pause(100);
@@ -267,9 +270,7 @@ protected:
         const bool restore = a == "restore";
         const script::Step s = restore ? script::ReadStep("normal") : script::ReadStep(a);
         switch (s.kind) {
-            case script::Step::kNewGame:
-                game.Menu("alt+f", "s");
-                break;
+            case script::Step::kNewGame: game.Menu("alt+f", "s"); break;
             case script::Step::kNormal:
             case script::Step::kMaximum:
                 if (restore) {
@@ -291,8 +292,7 @@ protected:
                            : s.key == advlib::kKeyUp    ? "Up"
                                                         : "Down"});
                 break;
-            default:
-                FAIL() << "not a step: " << a;
+            default: FAIL() << "not a step: " << a;
         }
         if (s.kind == script::Step::kCommand || s.kind == script::Step::kCode) expected->input = s.text;
         // The same step in-process; a relayout draws again at the new size
@@ -324,8 +324,10 @@ protected:
         }
         ASSERT_TRUE(same) << "picture after \"" << step.action << "\" (see /tmp/real-window-" << failures << "*.png)";
         const layout::Controls c = Controls();
-        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message) << "message after \"" << step.action << "\"";
-        EXPECT_EQ(Normalised(Text(c.items)).toStdString(), Normalised(QString::fromStdString(expected->items)).toStdString())
+        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message)
+            << "message after \"" << step.action << "\"";
+        EXPECT_EQ(Normalised(Text(c.items)).toStdString(),
+                  Normalised(QString::fromStdString(expected->items)).toStdString())
             << "items after \"" << step.action << "\"";
     }
 
@@ -350,7 +352,8 @@ protected:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 8000 && box.isEmpty()) {
-            for (const QString& id : Sh("xdotool", {"search", "--onlyvisible", "--pid", game.Pid()}).split('\n', Qt::SkipEmptyParts)) {
+            for (const QString& id :
+                 Sh("xdotool", {"search", "--onlyvisible", "--pid", game.Pid()}).split('\n', Qt::SkipEmptyParts)) {
                 if (Sh("xdotool", {"getwindowname", id}).trimmed() == "妻の声") box = id;
             }
             Pause(100);
@@ -453,8 +456,18 @@ TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
 TEST_F(RealWindow, LayoutSwitchesKeepThePictureInEveryKindOfStep) {
     Play({{"normal"}, {"maximum"}});  // the title screen
     Play({{"new"}, {"cmd look"}, {"normal"}, {"cmd open door"}, {"maximum"}, {"normal"}});
-    Play({{"key right"}, {"cmd kick sink"}, {"cmd take knife"}, {"maximum"}, {"key left"}, {"key left"},
-          {"cmd push button"}, {"cmd use pc"}, {"normal"}, {"maximum"}, {"code ELK"}, {"normal"}});
+    Play({{"key right"},
+          {"cmd kick sink"},
+          {"cmd take knife"},
+          {"maximum"},
+          {"key left"},
+          {"key left"},
+          {"cmd push button"},
+          {"cmd use pc"},
+          {"normal"},
+          {"maximum"},
+          {"code ELK"},
+          {"normal"}});
 }
 
 // Quick layout choices, in any number, never shut the player out: the key
@@ -462,7 +475,11 @@ TEST_F(RealWindow, LayoutSwitchesKeepThePictureInEveryKindOfStep) {
 TEST_F(RealWindow, LayoutBurstNeverFreezesTheGame) {
     Play({{"new"}});
     QStringList burst;
-    for (int i = 0; i < 20; ++i) burst << "alt+v" << "m" << "alt+v" << "n";
+    for (int i = 0; i < 20; ++i)
+        burst << "alt+v"
+              << "m"
+              << "alt+v"
+              << "n";
     Sh("xdotool", QStringList{"key", "--delay", "25"} + burst);
     QElapsedTimer answered;
     answered.start();
@@ -519,7 +536,10 @@ int main(int argc, char** argv) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (platform.isEmpty()) qunsetenv("QT_QPA_PLATFORM"); else qputenv("QT_QPA_PLATFORM", platform);
+    if (platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", platform);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,12 @@
 // The replay harness of the scene chains, on short chains whose outcome is
 // known: what it accepts and what it reports.
-#include <gtest/gtest.h>
+#include "support/replay.h"
+
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "support/replay.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(ReplayHarness, PrimitivesReadAsTheWindowReceivesThem) {
     };
     const Case cases[] = {
         {"1L000000100050 ", {{'L', 0, 0, 1000, 500, FakeWindow::kFore}}},
-        {"0B210275215300 C505165005", {{'B', 2100, 2750, 2150, 3000, FakeWindow::kBack}, {'C', 5050, 1650, 50, 0, FakeWindow::kBack}}},
+        {"0B210275215300 C505165005",
+         {{'B', 2100, 2750, 2150, 3000, FakeWindow::kBack}, {'C', 5050, 1650, 50, 0, FakeWindow::kBack}}},
         {"1", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Primitives(c.picture), c.drawn) << c.picture;
@@ -53,23 +54,31 @@ TEST(ReplayHarness, ContainsRunFindsARunInOrderFromAPlace) {
 }
 
 TEST(ReplayHarness, AcceptsAChainThatMatchesTheGame) {
-    Replay({NewGameStep().Exits(120, 140, 0, 130).Clears(2).Wait(0), Ignored(kKeyUp, ""), Refused("fly", ""),
-            Type("open door", "ドアを開けました。", "").Scene(111).Rows({{3, "open door", "ドアを開けました。", 111}})});
+    Replay(
+        {NewGameStep().Exits(120, 140, 0, 130).Clears(2).Wait(0), Ignored(kKeyUp, ""), Refused("fly", ""),
+         Type("open door", "ドアを開けました。", "").Scene(111).Rows({{3, "open door", "ドアを開けました。", 111}})});
 }
 
 TEST(ReplayHarness, ReportsEachKindOfMismatch) {
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Scene(120)}), "SceneNo");
     EXPECT_NONFATAL_FAILURE(Replay({Make(Act::kNewGame, "", 0, "wrong", "")}), "message line");
-    EXPECT_NONFATAL_FAILURE(Replay({NewGameStep(), Type("look", "ドア(door)，カレンダー(calender)があります。", "knife\r\n")}),
-                            "item list");
+    EXPECT_NONFATAL_FAILURE(
+        Replay({NewGameStep(), Type("look", "ドア(door)，カレンダー(calender)があります。", "knife\r\n")}),
+        "item list");
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Exits(0, 0, 0, 0)}), "exits right, left, front, back");
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Rows({{3, "kick door"}})}), "row 3");
-    EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Only({{0, "look"}, {1, "look door"}, {2, "look calender"}, {3, "open door"},
-                                                        {4, "move calender"}, {5, "kick door"}, {6, "move door"}})}),
+    EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Only({{0, "look"},
+                                                        {1, "look door"},
+                                                        {2, "look calender"},
+                                                        {3, "open door"},
+                                                        {4, "move calender"},
+                                                        {5, "kick door"},
+                                                        {6, "move door"}})}),
                             "row 7 must offer no command");
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Shows({"1C999999999 "})}), "not drawn");
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Lacks({"1B100050650400 "})}), "on the picture");
-    EXPECT_NONFATAL_FAILURE(Replay({NewGameStep(), Type("open door", "ドアを開けました。", "").Still()}), "something was drawn");
+    EXPECT_NONFATAL_FAILURE(Replay({NewGameStep(), Type("open door", "ドアを開けました。", "").Still()}),
+                            "something was drawn");
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep(), Type("open door", "ドアを開けました。", "").Kept()}),
                             "table, exits, items or counters changed");
     EXPECT_NONFATAL_FAILURE(Replay({NewGameStep().Box()}), "message boxes");

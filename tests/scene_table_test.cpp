@@ -1,4 +1,6 @@
 // The rooms' tables as the engine sees them once the program has started.
+#include "engine/scene_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene_table.h"
 #include "engine/tables.h"
 #include "picture/picture_list.h"
 
@@ -16,13 +17,11 @@ namespace {
 
 // Every scene code of the game and whether a relayout may run it again.
 const std::map<std::int16_t, bool> kGameScenes = {
-    {110, true}, {111, true}, {120, true}, {121, true}, {122, true}, {123, true}, {125, true},
-    {126, true}, {130, true}, {131, true}, {132, true}, {139, true}, {140, true}, {141, true},
-    {142, true}, {143, true}, {144, true}, {145, true},
-    {210, true}, {211, true}, {220, true}, {221, true}, {222, true}, {223, true}, {230, true},
-    {231, true}, {232, true}, {233, true}, {234, false}, {235, false}, {236, false}, {237, true},
-    {240, true}, {241, true},
-    {990, false}, {991, true},
+    {110, true}, {111, true}, {120, true},  {121, true}, {122, true},  {123, true},  {125, true},  {126, true},
+    {130, true}, {131, true}, {132, true},  {139, true}, {140, true},  {141, true},  {142, true},  {143, true},
+    {144, true}, {145, true}, {210, true},  {211, true}, {220, true},  {221, true},  {222, true},  {223, true},
+    {230, true}, {231, true}, {232, true},  {233, true}, {234, false}, {235, false}, {236, false}, {237, true},
+    {240, true}, {241, true}, {990, false}, {991, true},
 };
 
 TEST(Tables, FindAndAllSpanEveryTableInTheOrderAdded) {

@@ -48,7 +48,12 @@ const KeyUse kYellowUse{"use yellow_key", 6, 236, &kYellowKeyTurned};
 // Turning one key: the row loses its command, the count goes up.
 std::vector<Step> Turn(const KeyUse& k, int count) {
     return {
-        Type(k.command, kClick, kAllItems).Scene(k.scene).Keys(count).Clears(0).Draws(5).Shows({*k.picture})
+        Type(k.command, kClick, kAllItems)
+            .Scene(k.scene)
+            .Keys(count)
+            .Clears(0)
+            .Draws(5)
+            .Shows({*k.picture})
             .Rows({{k.row, "", kClick, k.scene}}),
         Refused(k.command, kAllItems).Keys(count),
     };
@@ -66,8 +71,12 @@ TEST_P(KeyOrder, ThreeKeysOpenTheStrongbox) {
                 ToWesternRoom(kAllItems),
                 {
                     Key(kKeyDown, kTurnBack, kAllItems).Scene(230),
-                    Type("move picture", "金庫(strongbox)を見つけました。", kAllItems).Scene(232).Clears(0)
-                        .Draws(16 + 16 + 3).Shows({kStrongbox}).Exits(240, 220, 0, 210)
+                    Type("move picture", "金庫(strongbox)を見つけました。", kAllItems)
+                        .Scene(232)
+                        .Clears(0)
+                        .Draws(16 + 16 + 3)
+                        .Shows({kStrongbox})
+                        .Exits(240, 220, 0, 210)
                         .Rows({{0, "look", "ドア(door)，絵(picture)，金庫(strongbox)があります。", 0},
                                {3, "open door", "ドアを開けました。", 231},
                                {4, "move picture", "金庫(strongbox)を見つけました。", 232},
@@ -75,7 +84,11 @@ TEST_P(KeyOrder, ThreeKeysOpenTheStrongbox) {
                                {6, "open strongbox", kShut, 0}}),
                     Answer("open strongbox", kShut, kAllItems),
                     Answer("look", "ドア(door)，絵(picture)，金庫(strongbox)があります。", kAllItems),
-                    Type("look strongbox", kFoundStrongbox, kAllItems).Scene(233).Keys(0).Clears(1).Draws(46)
+                    Type("look strongbox", kFoundStrongbox, kAllItems)
+                        .Scene(233)
+                        .Keys(0)
+                        .Clears(1)
+                        .Draws(46)
                         .Exits(240, 220, 0, 210)
                         .Only({{0, "back", "", 230},
                                {1, "look", "金庫(strongbox)があります。", 0},
@@ -91,7 +104,10 @@ TEST_P(KeyOrder, ThreeKeysOpenTheStrongbox) {
                 {Type("open strongbox", kShut, kAllItems).Scene(237).Keys(2).Still().Kept()},
                 Turn(order[2], 3),
                 {
-                    Type("open strongbox", "金庫を開けました。", kAllItems).Scene(237).Clears(1).Draws(37)
+                    Type("open strongbox", "金庫を開けました。", kAllItems)
+                        .Scene(237)
+                        .Clears(1)
+                        .Draws(37)
                         .Exits(240, 220, 0, 210)
                         .Rows({{0, "back", "", 230},
                                {1, "look", "メモ(memo)があります。", 0},
@@ -101,7 +117,11 @@ TEST_P(KeyOrder, ThreeKeysOpenTheStrongbox) {
                     Answer("look", "メモ(memo)があります。", kAllItems),
                     Answer("look strongbox", "カギ穴が３つあります。", kAllItems),
                     Refused("open strongbox", kAllItems),
-                    Type("back", "", kAllItems).Scene(230).Clears(1).Exits(240, 220, 0, 210).Lacks({kStrongbox})
+                    Type("back", "", kAllItems)
+                        .Scene(230)
+                        .Clears(1)
+                        .Exits(240, 220, 0, 210)
+                        .Lacks({kStrongbox})
                         .Rows({{4, "move picture", "金庫(strongbox)を見つけました。", 232}, {5, ""}, {6, ""}}),
                     Refused("look strongbox", kAllItems),
                 }}));
@@ -113,35 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Orders, KeyOrder,
                                            std::array<KeyUse, 3>{kBlueUse, kYellowUse, kRedUse}));
 
 TEST_F(Strongbox, TurnsAreLostOnLeavingTheCloseUp) {
-    const std::vector<RowIs> everyKey{{4, "use red_key", kClick, 234},
-                                      {5, "use blue_key", kClick, 235},
-                                      {6, "use yellow_key", kClick, 236}};
-    Play(Chain({AllItems(),
-                ToStrongbox(),
-                Turn(kRedUse, 1),
-                Turn(kYellowUse, 2),
-                {
-                    Type("back", "", kAllItems).Scene(230),
-                    Type("move picture", "金庫(strongbox)を見つけました。", kAllItems).Scene(232),
-                    Type("look strongbox", kFoundStrongbox, kAllItems).Scene(233).Keys(0).Rows(everyKey),
-                },
-                Turn(kBlueUse, 1),
-                Turn(kRedUse, 2),
-                {
-                    Type("open strongbox", kShut, kAllItems).Scene(237).Keys(2),
-                    // Out by an arrow key and in again.
-                    Key(kKeyLeft, kTurnLeft, kAllItems).Scene(220),
-                    Key(kKeyRight, kTurnRight, kAllItems).Scene(230).Rows({{5, ""}, {6, ""}}),
-                    Refused("look strongbox", kAllItems),
-                    Type("move picture", "金庫(strongbox)を見つけました。", kAllItems).Scene(232),
-                    Type("look strongbox", kFoundStrongbox, kAllItems).Scene(233).Keys(0).Rows(everyKey),
-                    Type("open strongbox", kShut, kAllItems).Scene(237).Keys(0),
-                },
-                Turn(kYellowUse, 1),
-                Turn(kBlueUse, 2),
-                Turn(kRedUse, 3),
-                {Type("open strongbox", "金庫を開けました。", kAllItems).Scene(237).Clears(1)},
-            }));
+    const std::vector<RowIs> everyKey{
+        {4, "use red_key", kClick, 234}, {5, "use blue_key", kClick, 235}, {6, "use yellow_key", kClick, 236}};
+    Play(Chain({
+        AllItems(),
+        ToStrongbox(),
+        Turn(kRedUse, 1),
+        Turn(kYellowUse, 2),
+        {
+            Type("back", "", kAllItems).Scene(230),
+            Type("move picture", "金庫(strongbox)を見つけました。", kAllItems).Scene(232),
+            Type("look strongbox", kFoundStrongbox, kAllItems).Scene(233).Keys(0).Rows(everyKey),
+        },
+        Turn(kBlueUse, 1),
+        Turn(kRedUse, 2),
+        {
+            Type("open strongbox", kShut, kAllItems).Scene(237).Keys(2),
+            // Out by an arrow key and in again.
+            Key(kKeyLeft, kTurnLeft, kAllItems).Scene(220),
+            Key(kKeyRight, kTurnRight, kAllItems).Scene(230).Rows({{5, ""}, {6, ""}}),
+            Refused("look strongbox", kAllItems),
+            Type("move picture", "金庫(strongbox)を見つけました。", kAllItems).Scene(232),
+            Type("look strongbox", kFoundStrongbox, kAllItems).Scene(233).Keys(0).Rows(everyKey),
+            Type("open strongbox", kShut, kAllItems).Scene(237).Keys(0),
+        },
+        Turn(kYellowUse, 1),
+        Turn(kBlueUse, 2),
+        Turn(kRedUse, 3),
+        {Type("open strongbox", "金庫を開けました。", kAllItems).Scene(237).Clears(1)},
+    }));
 }
 
 TEST_F(Strongbox, WithoutKeysOnlyTheFirstFourRowsAnswer) {
@@ -150,7 +170,9 @@ TEST_F(Strongbox, WithoutKeysOnlyTheFirstFourRowsAnswer) {
                 {
                     Key(kKeyDown, kTurnBack, kNone).Scene(230),
                     Type("move picture", "金庫(strongbox)を見つけました。", kNone).Scene(232),
-                    Type("look strongbox", kFoundStrongbox, kNone).Scene(233).Keys(0)
+                    Type("look strongbox", kFoundStrongbox, kNone)
+                        .Scene(233)
+                        .Keys(0)
                         .Only({{0, "back", "", 230},
                                {1, "look", "金庫(strongbox)があります。", 0},
                                {2, "look strongbox", "カギ穴が３つあります。", 0},
@@ -172,7 +194,7 @@ struct StrongboxArrow {
     bool doorOpened;     // "open door" given since view 230 was entered
     bool strongboxOpen;  // all three keys turned and the strongbox opened
     std::int16_t key;
-    int scene;           // 0: the key does nothing
+    int scene;  // 0: the key does nothing
     const char* message;
 };
 
@@ -182,10 +204,10 @@ class StrongboxArrows : public Chains, public ::testing::WithParamInterface<Stro
 
 TEST_P(StrongboxArrows, TurnWithTheDoorWallsExits) {
     const StrongboxArrow& c = GetParam();
-    std::vector<Step> steps = Chain({AllItems(),
-                                     ToWesternRoom(kAllItems),
-                                     {Key(kKeyDown, kTurnBack, kAllItems).Scene(230)}});
-    if (c.doorOpened) steps.push_back(Type("open door", "ドアを開けました。", kAllItems).Scene(231).Exits(240, 220, 130, 210));
+    std::vector<Step> steps =
+        Chain({AllItems(), ToWesternRoom(kAllItems), {Key(kKeyDown, kTurnBack, kAllItems).Scene(230)}});
+    if (c.doorOpened)
+        steps.push_back(Type("open door", "ドアを開けました。", kAllItems).Scene(231).Exits(240, 220, 130, 210));
     steps.push_back(Type("move picture", "金庫(strongbox)を見つけました。", kAllItems).Scene(232));
     steps.push_back(Type("look strongbox", kFoundStrongbox, kAllItems).Scene(233));
     if (c.strongboxOpen) {
@@ -220,7 +242,10 @@ TEST_F(Strongbox, DoorOpenedBehindThePictureLeadsForwardUntilBack) {
                 {
                     Key(kKeyDown, kTurnBack, kNone).Scene(230),
                     Type("move picture", "金庫(strongbox)を見つけました。", kNone).Scene(232),
-                    Type("open door", "ドアを開けました。", kNone).Scene(231).Clears(0).Exits(240, 220, 130, 210)
+                    Type("open door", "ドアを開けました。", kNone)
+                        .Scene(231)
+                        .Clears(0)
+                        .Exits(240, 220, 130, 210)
                         .Rows({{5, "look strongbox", kFoundStrongbox, 233}}),
                     Type("look strongbox", kFoundStrongbox, kNone).Scene(233).Exits(240, 220, 130, 210),
                     // Back at the door wall the door is shut again.

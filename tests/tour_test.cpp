@@ -1,4 +1,6 @@
 // The step language of the tools and the tests, and the whole-game tour.
+#include "script/tour.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "engine/advlib.h"
 #include "fake_window.h"
 #include "picture/picture.h"
-#include "script/tour.h"
 #include "script/title_pictures.h"
 
 namespace {

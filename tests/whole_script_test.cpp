@@ -18,12 +18,12 @@
 #include "script/ending_pictures.h"
 #include "script/phone_and_pc_pictures.h"
 #include "script/strongbox_pictures.h"
+#include "script/title_pictures.h"
 #include "script/tour.h"
 #include "script/western_room_pictures.h"
 #include "support/line_geometry.h"
 #include "support/picture_images.h"
 #include "ui/image_platform.h"
-#include "script/title_pictures.h"
 
 using namespace geometry;
 using namespace images;
@@ -147,7 +147,8 @@ TEST(WholeScript, EveryNamedPictureIsDrawnSomewhereInAWholeGame) {
 // that the longest is the entrance wall.
 TEST(WholeScript, TourDrawsTheDesignedPicturesAndErasers) {
     const std::set<std::string> drawn = DrawnPictures(PlayTour());
-    const int erasers = static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const std::string& s) { return s[0] == '0'; }));
+    const int erasers =
+        static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const std::string& s) { return s[0] == '0'; }));
     std::size_t longest = 0;
     for (const auto& s : drawn) longest = std::max(longest, s.size());
     EXPECT_EQ(drawn.size(), 47u);

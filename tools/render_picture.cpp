@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: render_picture [--max] [--zoom N] OUT.png [--name NAME | STRING | -]...\n       render_picture --list\n");
+        std::fprintf(stderr,
+                     "usage: render_picture [--max] [--zoom N] OUT.png [--name NAME | STRING | -]...\n       "
+                     "render_picture --list\n");
         return 2;
     }
     ImagePlatform platform(normal);

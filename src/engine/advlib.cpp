@@ -93,13 +93,23 @@ void Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/) {
     std::int16_t exit = 0;
     const char* message = nullptr;
     switch (KeyCode) {
-        case kKeyEnter:
-            DoCommand(Window().InputText());
-            return;
-        case kKeyLeft: exit = GoLeft; message = "左を向きました。"; break;
-        case kKeyUp: exit = GoFront; message = "前進しました。"; break;
-        case kKeyRight: exit = GoRight; message = "右を向きました。"; break;
-        case kKeyDown: exit = GoBack; message = "後ろを向きました。"; break;
+        case kKeyEnter: DoCommand(Window().InputText()); return;
+        case kKeyLeft:
+            exit = GoLeft;
+            message = "左を向きました。";
+            break;
+        case kKeyUp:
+            exit = GoFront;
+            message = "前進しました。";
+            break;
+        case kKeyRight:
+            exit = GoRight;
+            message = "右を向きました。";
+            break;
+        case kKeyDown:
+            exit = GoBack;
+            message = "後ろを向きました。";
+            break;
         default: return;
     }
     if (exit == 0) return;
@@ -108,9 +118,8 @@ void Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/) {
     RunScene();
 }
 
-void AskCode(const std::vector<std::string>& accepted, std::int16_t successScene,
-             std::int16_t failureScene, const std::string& successMessage,
-             const std::string& failureMessage) {
+void AskCode(const std::vector<std::string>& accepted, std::int16_t successScene, std::int16_t failureScene,
+             const std::string& successMessage, const std::string& failureMessage) {
     if (CodeWait != 1) {
         CodeWait = 1;
         return;

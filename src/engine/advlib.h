@@ -55,9 +55,8 @@ void NewGame();
 void start_Click();
 
 void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
-void AskCode(const std::vector<std::string>& accepted, std::int16_t successScene,
-             std::int16_t failureScene, const std::string& successMessage,
-             const std::string& failureMessage);
+void AskCode(const std::vector<std::string>& accepted, std::int16_t successScene, std::int16_t failureScene,
+             const std::string& successMessage, const std::string& failureMessage);
 
 // The end of scenes 234 to 236: the key's row loses its command, one more
 // key has been turned.

@@ -74,7 +74,7 @@ float ReadField(const Text& s, std::size_t pos) {
     const std::size_t end = std::min(pos + 3, s.size());
     double sign = 1.0;
     double value = 0.0;
-    double scale = 0.0;  // 0 before the decimal point
+    double scale = 0.0;    // 0 before the decimal point
     bool started = false;  // a sign is allowed only before anything else
     for (std::size_t k = pos; k < end; ++k) {
         const auto c = static_cast<char32_t>(s[k]);
@@ -130,8 +130,8 @@ PictureText Read(const Text& s) {
 PictureText ReadPicture(const std::string& picture) {
     // Every picture of the game is ASCII, one byte a character: read it as
     // it stands.  Anything else is decoded first.
-    const bool ascii = std::all_of(picture.begin(), picture.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(picture.begin(), picture.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? Read(picture) : Read(Characters(picture));
 }
 

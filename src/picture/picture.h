@@ -8,8 +8,8 @@
 namespace picture {
 
 struct Primitive {
-    char kind;        // 'L', 'B' or 'C'
-    float field[4];   // x1 y1 x2 y2, or x y r (fourth 0), already times 10
+    char kind;       // 'L', 'B' or 'C'
+    float field[4];  // x1 y1 x2 y2, or x y r (fourth 0), already times 10
 };
 
 struct PictureText {
@@ -24,4 +24,3 @@ PictureText ReadPicture(const std::string& picture);
 void DrawPicture(const std::string& picture);
 
 }  // namespace picture
-

@@ -152,10 +152,14 @@ const advlib::SceneEntry kScenes[] = {
 };
 
 const picture::NamedPicture kPictures[] = {
-    {"DoorWall", pictures::DoorWall}, {"DoorOpening", pictures::DoorOpening},
-    {"KitchenWall", pictures::KitchenWall}, {"OpenIcebox", pictures::OpenIcebox},
-    {"Cake", pictures::Cake}, {"CakeErase", pictures::CakeErase},
-    {"BlueKeyOnShelf", pictures::BlueKeyOnShelf}, {"EntranceWall", pictures::EntranceWall},
+    {"DoorWall", pictures::DoorWall},
+    {"DoorOpening", pictures::DoorOpening},
+    {"KitchenWall", pictures::KitchenWall},
+    {"OpenIcebox", pictures::OpenIcebox},
+    {"Cake", pictures::Cake},
+    {"CakeErase", pictures::CakeErase},
+    {"BlueKeyOnShelf", pictures::BlueKeyOnShelf},
+    {"EntranceWall", pictures::EntranceWall},
     {"DeskWall", pictures::DeskWall},
 };
 

@@ -1,6 +1,6 @@
 // The money in the picture book, the wife's return and the final screen.
-#include "script/home_page.h"
 #include "script/ending_pictures.h"
+#include "script/home_page.h"
 #include "script/scene_ops.h"
 
 namespace script {
@@ -59,11 +59,14 @@ void Scene991() {
 }  // namespace
 
 const advlib::SceneEntry kScenes[] = {
-    {139, Scene139}, {990, Scene990, advlib::kOnce}, {991, Scene991},
+    {139, Scene139},
+    {990, Scene990, advlib::kOnce},
+    {991, Scene991},
 };
 
 const picture::NamedPicture kPictures[] = {
-    {"PictureBook", pictures::PictureBook}, {"Fin", pictures::Fin},
+    {"PictureBook", pictures::PictureBook},
+    {"Fin", pictures::Fin},
 };
 
 const Room kRoom(kScenes, kPictures);

@@ -14,8 +14,8 @@
 namespace script {
 
 using advlib::ClearCommands;
-using picture::DrawPicture;
 using advlib::ShowItems;
+using picture::DrawPicture;
 
 inline void Exits(std::int16_t right, std::int16_t left, std::int16_t front, std::int16_t back) {
     advlib::GoRight = right;

@@ -1,6 +1,6 @@
 // The strongbox behind the framed picture of the western room's door wall.
-#include "script/strongbox_pictures.h"
 #include "script/scene_ops.h"
+#include "script/strongbox_pictures.h"
 
 namespace script {
 
@@ -74,13 +74,19 @@ void Scene237() {
 }  // namespace
 
 const advlib::SceneEntry kScenes[] = {
-    {232, Scene232}, {233, Scene233}, {234, Scene234, advlib::kOnce}, {235, Scene235, advlib::kOnce},
-    {236, Scene236, advlib::kOnce}, {237, Scene237},
+    {232, Scene232},
+    {233, Scene233},
+    {234, Scene234, advlib::kOnce},
+    {235, Scene235, advlib::kOnce},
+    {236, Scene236, advlib::kOnce},
+    {237, Scene237},
 };
 
 const picture::NamedPicture kPictures[] = {
-    {"FrameErase", pictures::FrameErase}, {"FrameMoved", pictures::FrameMoved},
-    {"StrongboxFront", pictures::StrongboxFront}, {"StrongboxOpen", pictures::StrongboxOpen},
+    {"FrameErase", pictures::FrameErase},
+    {"FrameMoved", pictures::FrameMoved},
+    {"StrongboxFront", pictures::StrongboxFront},
+    {"StrongboxOpen", pictures::StrongboxOpen},
 };
 
 const Room kRoom(kScenes, kPictures);

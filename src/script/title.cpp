@@ -8,7 +8,9 @@ namespace script {
 namespace {
 
 const picture::NamedPicture kPictures[] = {
-    {"Title1", pictures::Title1}, {"Title2", pictures::Title2}, {"Title3", pictures::Title3},
+    {"Title1", pictures::Title1},
+    {"Title2", pictures::Title2},
+    {"Title3", pictures::Title3},
 };
 
 const bool kRegistered = (picture::RegisterPictures(kPictures), true);

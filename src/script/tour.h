@@ -19,8 +19,8 @@ namespace script {
 
 struct Step {
     enum Kind { kCommand, kCode, kKey, kNewGame, kTitle, kNormal, kMaximum, kUnknown } kind = kUnknown;
-    std::string text;       // the typed line or code
-    std::int16_t key = 0;   // the virtual-key code of an arrow
+    std::string text;      // the typed line or code
+    std::int16_t key = 0;  // the virtual-key code of an arrow
 };
 
 // What a step text says; kUnknown when it is not one.

@@ -1,7 +1,7 @@
 // The western room: the window wall, the closet wall, the door wall and
 // the mirror wall.
-#include "script/western_room_pictures.h"
 #include "script/scene_ops.h"
+#include "script/western_room_pictures.h"
 
 namespace script {
 
@@ -139,9 +139,9 @@ const advlib::SceneEntry kScenes[] = {
 };
 
 const picture::NamedPicture kPictures[] = {
-    {"WindowWall", pictures::WindowWall}, {"TvFace", pictures::TvFace},
-    {"ClosetWall", pictures::ClosetWall}, {"OpenCloset", pictures::OpenCloset},
-    {"DoorWallWest", pictures::DoorWallWest}, {"MirrorWall", pictures::MirrorWall},
+    {"WindowWall", pictures::WindowWall},           {"TvFace", pictures::TvFace},
+    {"ClosetWall", pictures::ClosetWall},           {"OpenCloset", pictures::OpenCloset},
+    {"DoorWallWest", pictures::DoorWallWest},       {"MirrorWall", pictures::MirrorWall},
     {"MirrorLettering", pictures::MirrorLettering},
 };
 

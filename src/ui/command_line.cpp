@@ -11,9 +11,21 @@ namespace {
 // Qt's standard options (QGuiApplication, QApplication, the X11 platform)
 // that take the next argument as their value ...
 constexpr std::array<std::string_view, 15> kQtValueOptions = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry",
-    "title", "icon", "name", "style", "stylesheet",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "session",
+    "display",
+    "geometry",
+    "title",
+    "icon",
+    "name",
+    "style",
+    "stylesheet",
 };
 // ... those that may also be written "-name=value" ...
 constexpr std::array<std::string_view, 3> kQtEqualsOptions = {"style", "stylesheet", "qmljsdebugger"};

@@ -17,11 +17,11 @@
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
+#include "script/title_pictures.h"
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
-#include "ui/panel_style.h"
 #include "ui/menus.h"
-#include "script/title_pictures.h"
+#include "ui/panel_style.h"
 
 namespace {
 
@@ -398,8 +398,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // The same press on its way up from the widget that had it first.
         // A new press at the same address (a held key's repeats) starts at
         // the focus again, so it is not taken for the old one.
-        const bool again = event == handledKey_ && key->key() == handledCode_ && handledBy_ &&
-                           widget != handledBy_ && widget->isAncestorOf(static_cast<QWidget*>(handledBy_.data()));
+        const bool again = event == handledKey_ && key->key() == handledCode_ && handledBy_ && widget != handledBy_ &&
+                           widget->isAncestorOf(static_cast<QWidget*>(handledBy_.data()));
         if (widget->window() == this && first && !again && !qobject_cast<QMenuBar*>(widget)) {
             handledKey_ = event;
             handledBy_ = widget;
@@ -412,9 +412,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- the window as the game sees it ---
 
-void Form1::PictureChanged(QRect changed) {
-    Picture1->update(changed.translated(Picture1->contentsRect().topLeft()));
-}
+void Form1::PictureChanged(QRect changed) { Picture1->update(changed.translated(Picture1->contentsRect().topLeft())); }
 
 void Form1::SetMessageText(const std::string& text) {
     // Set only when it changes: an unchanged line is not repainted.
@@ -438,8 +436,8 @@ void Form1::ShowMessageBox(const std::string& title, const std::string& text, ad
     // Lines are kept apart by a lone carriage return; the box breaks there.
     QString shown = FromUtf8(text);
     shown.replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(icon == advlib::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    FromUtf8(title), shown, QMessageBox::Ok, this);
+    QMessageBox box(icon == advlib::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information, FromUtf8(title),
+                    shown, QMessageBox::Ok, this);
     // Wide enough for the longest line, so that no line of the story is
     // broken in the middle.
     int widest = 0;

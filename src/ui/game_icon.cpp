@@ -58,7 +58,10 @@ QString GameIconSvg() {
         switch (prim.kind) {
             case 'L':
                 svg += QStringLiteral("    <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/>\n")
-                           .arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]);
+                           .arg(f[0])
+                           .arg(f[1])
+                           .arg(f[2])
+                           .arg(f[3]);
                 break;
             case 'B':
                 svg += QStringLiteral("    <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>\n")

@@ -10,11 +10,11 @@
 // A square of 5000 x 5000 picture units (fields 000 to 500).
 inline constexpr char kGameIconPicture[] =
     "1"
-    "L030235250040 L250040470235 "                  // roof
-    "L080190080440 L420190420440 "                  // walls
-    "L040440460440 "                                // ground
-    "B250270330440 C305360012 "                     // front door and its knob
-    "B125250190315 L157250157315 L125282190282 ";   // window and its cross
+    "L030235250040 L250040470235 "                 // roof
+    "L080190080440 L420190420440 "                 // walls
+    "L040440460440 "                               // ground
+    "B250270330440 C305360012 "                    // front door and its knob
+    "B125250190315 L157250157315 L125282190282 ";  // window and its cross
 
 // The icon's drawing in units of the square above.
 inline constexpr double kGameIconUnits = 5000;

@@ -17,9 +17,7 @@ Controls Designed() {
     return c;
 }
 
-double ReadBack(double twips, double twipsPerPixel) {
-    return std::round(twips / twipsPerPixel) * twipsPerPixel;
-}
+double ReadBack(double twips, double twipsPerPixel) { return std::round(twips / twipsPerPixel) * twipsPerPixel; }
 
 Controls Normal(const Controls& current, double tpp) {
     Controls c = current;
@@ -143,8 +141,7 @@ double Right(const Controls& c) {
     return right;
 }
 
-Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double tpp,
-                   double clientHeight) {
+Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double tpp, double clientHeight) {
     const int F = MaximisedFontSize(outerWidth);
     if (F == 0) return FitDesigned(current, clientWidth, clientHeight, tpp);
     Controls c = FromPictureWidth(current, F, clientWidth - 2000, tpp);

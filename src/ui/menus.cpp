@@ -70,8 +70,8 @@ std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QActio
         if (!action->isVisible() || KanaKey(action->text()) != typed) continue;
         const QChar latin = LatinKey(action->text());
         if (latin.isNull() || latin.unicode() > 0x7F) return nullptr;
-        return std::make_unique<QKeyEvent>(event.type(), latin.toUpper().unicode(), event.modifiers(), QString(latin.toLower()),
-                         event.isAutoRepeat(), event.count());
+        return std::make_unique<QKeyEvent>(event.type(), latin.toUpper().unicode(), event.modifiers(),
+                                           QString(latin.toLower()), event.isAutoRepeat(), event.count());
     }
     return nullptr;
 }

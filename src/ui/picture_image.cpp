@@ -6,8 +6,8 @@
 
 QFont GameFont(double points) {
     QFont font;
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"),
-                      QStringLiteral("MS Gothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                      QStringLiteral("Noto Sans Mono CJK JP")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(points);

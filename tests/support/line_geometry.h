@@ -148,7 +148,8 @@ inline std::vector<Layer> Without(std::vector<Layer> below, const Layer& erase, 
             if (!layer->foreground) continue;
             auto& prims = layer->primitives;
             for (std::size_t i = 0; i < prims.size() && !done; ++i) {
-                std::vector<Primitive> pieces = prims[i].kind == 'B' ? Edges(prims[i]) : std::vector<Primitive>{prims[i]};
+                std::vector<Primitive> pieces =
+                    prims[i].kind == 'B' ? Edges(prims[i]) : std::vector<Primitive>{prims[i]};
                 for (std::size_t k = 0; k < pieces.size(); ++k) {
                     std::vector<Primitive> rest;
                     if (!Subtract(pieces[k], e, rest)) continue;

@@ -25,7 +25,6 @@ using namespace advlib;
 // The engine's answer to a line no row holds.
 inline const std::string kDefault = "それは、できません。";
 
-
 // The primitives of a well-formed picture string, as the window receives them.
 inline std::vector<Drawn> Primitives(const std::string& picture) {
     const Colour colour = picture[0] == '1' ? FakeWindow::kFore : FakeWindow::kBack;
@@ -101,31 +100,78 @@ struct Step {
     std::vector<RowIs> rows;
     bool othersEmpty = false;  // every row not listed has no command
     Expect input = kAny;
-    int clears = -1;  // clears of the picture area during the step
-    int drawn = -1;   // primitives drawn during the step, after its last clear
-    std::vector<std::string> shows;  // drawn during the step, in this order
-    std::vector<std::string> lacks;  // nowhere on the picture since its last clear
-    bool kept = false;   // table, exits, slots, counters and item list unchanged
-    bool still = false;  // nothing cleared, drawn or printed
-    int boxes = 0;       // message boxes opened during the step
+    int clears = -1;                           // clears of the picture area during the step
+    int drawn = -1;                            // primitives drawn during the step, after its last clear
+    std::vector<std::string> shows;            // drawn during the step, in this order
+    std::vector<std::string> lacks;            // nowhere on the picture since its last clear
+    bool kept = false;                         // table, exits, slots, counters and item list unchanged
+    bool still = false;                        // nothing cleared, drawn or printed
+    int boxes = 0;                             // message boxes opened during the step
     std::optional<std::vector<Line>> printed;  // everything printed since the last clear
     float fontSize = -1;                       // the size each of those lines was printed at
 
-    Step& Scene(int v) { scene = v; return *this; }
-    Step& Wait(int v) { wait = v; return *this; }
-    Step& Keys(int v) { keyCount = v; return *this; }
-    Step& Exits(std::int16_t r, std::int16_t l, std::int16_t f, std::int16_t b) { exits = {{r, l, f, b}}; return *this; }
-    Step& Rows(std::vector<RowIs> v) { rows = std::move(v); return *this; }
-    Step& Only(std::vector<RowIs> v) { rows = std::move(v); othersEmpty = true; return *this; }
-    Step& Input(Expect v) { input = std::move(v); return *this; }
-    Step& Clears(int v) { clears = v; return *this; }
-    Step& Draws(int v) { drawn = v; return *this; }
-    Step& Shows(std::vector<std::string> v) { shows = std::move(v); return *this; }
-    Step& Lacks(std::vector<std::string> v) { lacks = std::move(v); return *this; }
-    Step& Kept() { kept = true; return *this; }
-    Step& Still() { still = true; return *this; }
-    Step& Box() { boxes = 1; return *this; }
-    Step& Prints(std::vector<Line> v, float size = -1) { printed = std::move(v); fontSize = size; return *this; }
+    Step& Scene(int v) {
+        scene = v;
+        return *this;
+    }
+    Step& Wait(int v) {
+        wait = v;
+        return *this;
+    }
+    Step& Keys(int v) {
+        keyCount = v;
+        return *this;
+    }
+    Step& Exits(std::int16_t r, std::int16_t l, std::int16_t f, std::int16_t b) {
+        exits = {{r, l, f, b}};
+        return *this;
+    }
+    Step& Rows(std::vector<RowIs> v) {
+        rows = std::move(v);
+        return *this;
+    }
+    Step& Only(std::vector<RowIs> v) {
+        rows = std::move(v);
+        othersEmpty = true;
+        return *this;
+    }
+    Step& Input(Expect v) {
+        input = std::move(v);
+        return *this;
+    }
+    Step& Clears(int v) {
+        clears = v;
+        return *this;
+    }
+    Step& Draws(int v) {
+        drawn = v;
+        return *this;
+    }
+    Step& Shows(std::vector<std::string> v) {
+        shows = std::move(v);
+        return *this;
+    }
+    Step& Lacks(std::vector<std::string> v) {
+        lacks = std::move(v);
+        return *this;
+    }
+    Step& Kept() {
+        kept = true;
+        return *this;
+    }
+    Step& Still() {
+        still = true;
+        return *this;
+    }
+    Step& Box() {
+        boxes = 1;
+        return *this;
+    }
+    Step& Prints(std::vector<Line> v, float size = -1) {
+        printed = std::move(v);
+        fontSize = size;
+        return *this;
+    }
 };
 
 inline Step Make(Act act, std::string text, std::int16_t key, Expect message, Expect items) {

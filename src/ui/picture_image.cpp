@@ -4,6 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The pixels from one corner to the other, both included, in any order.
+// (QRect::normalized() drops the corners of a reversed rectangle.)
+QRect Spanning(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+}  // namespace
+
 QFont GameFont(double points) {
     QFont font;
     font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
@@ -186,6 +197,14 @@ void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
     // level or upright line also runs that much further at its far end, so
     // that the corners of a box close as they do at one pixel.
     const int w = width_;
+    if (a.x() == b.x() || a.y() == b.y()) {
+        // Level and upright lines (most of every picture) are the
+        // rectangles of pixels they cover, filled straight away.
+        const QRect covered = Spanning(a, b).adjusted(0, 0, w - 1, w - 1);
+        Flush();
+        p_.fillRect(covered, QColor::fromRgb(colour));
+        return;
+    }
     if (w == 1) {
         lines_.emplace_back(a, b);
         return;
@@ -250,9 +269,7 @@ QRect PictureImage::Extent(const Step& step) const {
     switch (step.kind) {
         case Step::Line:
         case Step::Box:
-            return QRect(QPoint(PixelX(step.a), PixelY(step.b)), QPoint(PixelX(step.c), PixelY(step.d)))
-                .normalized()
-                .adjusted(-w, -w, w, w);
+            return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.d)}).adjusted(-w, -w, w, w);
         case Step::Circle: {
             const int r = Radius(step.c) + w;
             const QPoint centre(PixelX(step.a), PixelY(step.b));

@@ -399,6 +399,43 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";
 }
 
+// The message line keeps the pictures of its messages; each looks exactly
+// as a plain locked text box shows the same text, in any size.
+TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
+    auto* plain = new QLineEdit(form->centralWidget());
+    plain->setStyle(form->Text1->style());
+    plain->setPalette(form->Text1->palette());
+    plain->setFont(form->Text1->font());
+    plain->setReadOnly(true);
+    plain->setFocusPolicy(Qt::NoFocus);
+    plain->setGeometry(form->Text1->geometry().translated(0, form->Text1->height() + 4));
+    plain->show();
+    form->Text2->setFocus();
+    const QString messages[] = {"右を向きました。", "左を向きました。", "右を向きました。", "",
+                                "ドア(door)，カレンダー(calender)があります。"};
+    for (const QSize size : {form->Text1->size(), QSize(300, 30), QSize(700, 45)}) {
+        form->Text1->resize(size);
+        plain->resize(size);
+        for (const QString& m : messages) {
+            form->Text1->setText(m);
+            form->Text1->setCursorPosition(0);
+            plain->setText(m);
+            plain->setCursorPosition(0);
+            // Drawn once as it comes, and again from the kept picture.
+            for (int again = 0; again < 2; ++again) {
+                const QImage a = form->Text1->grab().toImage(), b = plain->grab().toImage();
+                if (qEnvironmentVariableIsSet("SAVE_MESSAGE_LINE")) {
+                    a.save("/tmp/ml-a.png");
+                    b.save("/tmp/ml-b.png");
+                }
+                EXPECT_TRUE(a == b) << m.toStdString() << " at " << size.width() << "x" << size.height() << ", time "
+                                    << again;
+                QApplication::processEvents();
+            }
+        }
+    }
+}
+
 // A thousand layout switches in an overlay step and after an answer: the
 // kept drawing does not grow.
 TEST_F(Window, AThousandLayoutSwitchesKeepTheDrawingFlat) {

@@ -20,6 +20,7 @@
 #include "script/title_pictures.h"
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
+#include "ui/message_line.h"
 #include "ui/menus.h"
 #include "ui/panel_style.h"
 
@@ -109,7 +110,7 @@ Form1::Form1() {
     Picture1->image.SetFore(palette().color(QPalette::HighlightedText));
     UseImage(&Picture1->image);
 
-    Text1 = new QLineEdit(client);
+    Text1 = new MessageLine(client);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::StrongFocus);
     // Background colours through the palette, not a style sheet: a style

@@ -1,0 +1,61 @@
+#include "ui/message_line.h"
+
+#include <QPainter>
+#include <QTimer>
+
+MessageLine::MessageLine(QWidget* parent) : QLineEdit(parent) {}
+
+MessageLine::Look MessageLine::CurrentLook() const {
+    return {size(),       devicePixelRatioF(), palette().cacheKey(), parentWidget()->palette().cacheKey(),
+            font().key(), isEnabled(),         isActiveWindow()};
+}
+
+bool MessageLine::DrawsItself() const {
+    // Focused, with a selection, or editable, the box draws itself: then it
+    // shows a cursor or marks text.
+    return drawingPicture_ || hasFocus() || hasSelectedText() || !isReadOnly() || !parentWidget();
+}
+
+void MessageLine::paintEvent(QPaintEvent* event) {
+    if (!DrawsItself()) {
+        const Look look = CurrentLook();
+        if (!(look == look_)) {
+            pictures_.clear();
+            look_ = look;
+        }
+        const auto it = pictures_.constFind(text());
+        if (it != pictures_.constEnd()) {
+            QPainter p(this);
+            p.drawPixmap(0, 0, *it);
+            return;
+        }
+        // Kept once this repaint is over (a widget cannot be drawn into a
+        // picture while it is being painted).
+        if (!keepPending_) {
+            keepPending_ = true;
+            QTimer::singleShot(0, this, &MessageLine::KeepPicture);
+        }
+    }
+    QLineEdit::paintEvent(event);
+}
+
+void MessageLine::KeepPicture() {
+    keepPending_ = false;
+    if (DrawsItself() || !isVisible()) return;
+    const Look look = CurrentLook();
+    if (!(look == look_)) {
+        pictures_.clear();
+        look_ = look;
+    }
+    if (pictures_.contains(text())) return;
+    if (pictures_.size() >= kKept) pictures_.clear();
+    // Over the colour of what lies behind it, as on the screen, so that its
+    // rounded corners and smoothed letters come out the same.
+    QPixmap picture(size() * look.ratio);
+    picture.setDevicePixelRatio(look.ratio);
+    picture.fill(parentWidget()->palette().color(parentWidget()->backgroundRole()));
+    drawingPicture_ = true;
+    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    drawingPicture_ = false;
+    pictures_.insert(text(), picture);
+}

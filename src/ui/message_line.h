@@ -1,0 +1,42 @@
+// The message line: a locked one-line text box that keeps the pictures of
+// the messages it has shown, so that showing one again (each turn says
+// "右を向きました。" or "左を向きました。") costs a copy instead of laying
+// the Japanese text out and drawing it anew.
+#pragma once
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPixmap>
+
+class MessageLine : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MessageLine(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Everything but the text that its pictures depend on.
+    struct Look {
+        QSize size;
+        double ratio = 0;
+        qint64 palette = 0;
+        qint64 behind = 0;
+        QString font;
+        bool enabled = false;
+        bool active = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+    bool DrawsItself() const;
+    // Keeps the picture of the text shown now.
+    void KeepPicture();
+
+    static constexpr int kKept = 32;
+    Look look_;
+    QHash<QString, QPixmap> pictures_;
+    // Drawing a picture to keep: the text box's own painting.
+    bool drawingPicture_ = false;
+    bool keepPending_ = false;
+};

@@ -424,10 +424,6 @@ TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
             // Drawn once as it comes, and again from the kept picture.
             for (int again = 0; again < 2; ++again) {
                 const QImage a = form->Text1->grab().toImage(), b = plain->grab().toImage();
-                if (qEnvironmentVariableIsSet("SAVE_MESSAGE_LINE")) {
-                    a.save("/tmp/ml-a.png");
-                    b.save("/tmp/ml-b.png");
-                }
                 EXPECT_TRUE(a == b) << m.toStdString() << " at " << size.width() << "x" << size.height() << ", time "
                                     << again;
                 QApplication::processEvents();

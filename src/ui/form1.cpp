@@ -20,8 +20,8 @@
 #include "script/title_pictures.h"
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
-#include "ui/message_line.h"
 #include "ui/menus.h"
+#include "ui/message_line.h"
 #include "ui/panel_style.h"
 
 namespace {
@@ -194,10 +194,7 @@ QSize Form1::DesignedClientPixels() const {
     return {qRound(kClientWidth / TwipsPerPixel()), qRound(kClientHeight / TwipsPerPixel())};
 }
 
-void Form1::FixSize() {
-    const QSize client = DesignedClientPixels();
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
-}
+void Form1::FixSize() { setFixedSize(NormalSize()); }
 
 layout::Controls Form1::CurrentControls() const {
     const double t = TwipsPerPixel();
@@ -399,8 +396,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // The same press on its way up from the widget that had it first.
         // A new press at the same address (a held key's repeats) starts at
         // the focus again, so it is not taken for the old one.
+        // (isAncestorOf counts a widget as its own ancestor.)
         const bool again = event == handledKey_ && key->key() == handledCode_ && handledBy_ && widget != handledBy_ &&
-                           widget->isAncestorOf(static_cast<QWidget*>(handledBy_.data()));
+                           widget->isAncestorOf(handledBy_);
         if (widget->window() == this && first && !again && !qobject_cast<QMenuBar*>(widget)) {
             handledKey_ = event;
             handledBy_ = widget;

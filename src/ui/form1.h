@@ -89,9 +89,8 @@ public:
     void SetItemListText(const std::string& text) override;
     void ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) override;
 
-    // The layout last chosen, and whether the window has taken it yet.
-    enum class Layout { Normal, Maximised };
-    Layout ChosenLayout() const { return chosen_; }
+    // Maximum was chosen and the window manager has yet to give the window
+    // its size: the layout and its scene step are still to come.
     bool LayoutPending() const { return stepDue_; }
 
 protected:
@@ -120,12 +119,14 @@ private:
     // The key press being handled and the widget it was first given to,
     // until its key is released.
     const QEvent* handledKey_ = nullptr;
-    QPointer<QObject> handledBy_;
+    QPointer<QWidget> handledBy_;
     int handledCode_ = 0;
 
     // The text boxes' style, shared by the message and input lines.
     std::unique_ptr<PanelStyle> panelStyle_;
 
+    // The layout last chosen.
+    enum class Layout { Normal, Maximised };
     Layout chosen_ = Layout::Normal;
     // The chosen layout's scene step has yet to run.
     bool stepDue_ = false;

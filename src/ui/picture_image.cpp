@@ -147,10 +147,14 @@ void PictureImage::EndRepeat() {
     const std::size_t n = kept_.size() - repeatFrom_;
     if (n == 0 || repeatFrom_ < n) return;
     const auto again = kept_.begin() + static_cast<std::ptrdiff_t>(repeatFrom_);
-    if (std::equal(again, kept_.end(), again - static_cast<std::ptrdiff_t>(n))) kept_.erase(again, kept_.end());
+    if (std::equal(again, kept_.end(), again - static_cast<std::ptrdiff_t>(n))) {
+        kept_.erase(again, kept_.end());
+        // An image made meanwhile shows them already, to the same pixels.
+        imageSteps_ = std::min(imageSteps_, kept_.size());
+    }
 }
 
-void PictureImage::Changed(QRect device) const {
+void PictureImage::Changed(QRect device) {
     if (device.isEmpty()) return;
     // Device pixels back to logical ones, rounded outwards.
     const QRect r(QPoint(static_cast<int>(std::floor(device.left() / ratio_)),

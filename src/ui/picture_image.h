@@ -1,9 +1,9 @@
-// The picture area's persistent image.  It keeps, in picture units, what
+// The picture area's persistent picture.  It keeps, in picture units, what
 // was drawn since it was last cleared (the lines, boxes and circles with
-// their colours, and the printed text with its place and font), so that a
-// new size, a new user scale or a new device pixel ratio draws it all again
-// in order instead of keeping stale pixels.  The image itself is in device
-// pixels: lines are as crisp on a HiDPI screen as on any other.
+// their colours, and the printed text with its place and font), and paints
+// all of it in order, in device pixels, whenever the area is painted: a new
+// size, a new user scale or a new device pixel ratio never leaves stale
+// pixels, and lines are as crisp on a HiDPI screen as on any other.
 #pragma once
 
 #include <QColor>
@@ -13,7 +13,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <memory>
 #include <vector>
 
 class PictureImage {
@@ -111,7 +110,7 @@ private:
     int Radius(double r) const;
     // The device pixels a step may touch.
     QRect Extent(const Step& step) const;
-    void Changed(QRect device) const;
+    void Changed(QRect device);
     QFont DeviceFont(double points) const;
 
     QSize logical_{1, 1};
@@ -132,7 +131,7 @@ private:
     mutable QImage image_;
     mutable std::size_t imageSteps_ = 0;
     mutable bool stale_ = true;
-    mutable QRect changed_;
+    QRect changed_;
 };
 
 // The Japanese fixed-pitch Gothic face the whole game is set in.

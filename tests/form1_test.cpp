@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
 
@@ -488,6 +489,49 @@ TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
         EXPECT_EQ(form->Picture1->image.Kept(), kept) << "drawing again is not kept twice";
         EXPECT_EQ(advlib::SceneNo, scene) << "a relayout is no step of the game";
         if (HasFailure()) return;
+    }
+}
+
+// What the screen shows of the picture after each step of a whole game,
+// repainted only where the step changed it, is the whole picture: no part
+// of a step is left unpainted, in either layout.
+TEST_F(Window, TheScreenShowsEachStepWhole) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+    });
+    closer.start(5);
+    // The picture's device pixels as the window last painted them, straight
+    // from its backing store, without asking anything to paint again; all
+    // but the outermost ring, where the sunken frame may overlap the
+    // picture's last pixel at a fractional ratio.
+    auto inside = [](const QImage& picture) {
+        QImage in = picture.copy(picture.rect().adjusted(1, 1, -1, -1));
+        in.setDevicePixelRatio(1);
+        return in.convertToFormat(QImage::Format_RGB32);
+    };
+    auto onScreen = [&] {
+        const QImage& all = *static_cast<QImage*>(form->backingStore()->paintDevice());
+        const double r = all.devicePixelRatio();
+        const QPoint at = form->Picture1->mapTo(form.get(), form->Picture1->contentsRect().topLeft());
+        return inside(
+            all.copy(QRect(QPoint(qRound(at.x() * r), qRound(at.y() * r)), form->Picture1->image.Image().size())));
+    };
+    QPaintDevice* store = form->backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image || store->devicePixelRatio() != form->devicePixelRatioF())
+        GTEST_SKIP() << "this platform keeps the window at another resolution than the widgets paint at";
+    for (const bool normalLayout : {true, false}) {
+        normalLayout ? form->normal_Click() : Maximise();
+        advlib::ResetState();
+        form->ClearPicture();
+        for (const script::TourStep& step : script::WholeGame()) {
+            ASSERT_TRUE(script::PlayStep(step.step)) << step.step;
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_TRUE(onScreen() == inside(form->Picture1->image.Image()))
+                << "after \"" << step.step << "\" in the " << (normalLayout ? "normal" : "maximised") << " layout";
+            if (HasFailure()) return;
+        }
     }
 }
 

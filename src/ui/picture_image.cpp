@@ -68,12 +68,16 @@ const QImage& PictureImage::Image() const {
 }
 
 void PictureImage::PaintOn(QPainter& p, QPoint origin) const {
-    // Device pixels of the widget's own surface: whatever its pixel ratio,
-    // the steps land on the same pixels as in the image.
+    // Drawn in the device pixels of the surface itself, whatever its pixel
+    // ratio, so that the steps land on the same pixels as in the image.  At
+    // a fractional ratio a widget may sit half a device pixel off the grid,
+    // where Qt would round rectangles and lines in different ways: the
+    // picture's corner goes to the nearest whole device pixel instead.
+    const QPointF corner = p.deviceTransform().map(QPointF(origin));
+    const QPoint at(static_cast<int>(std::floor(corner.x() + 0.5)), static_cast<int>(std::floor(corner.y() + 0.5)));
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
-    const QPoint at(static_cast<int>(std::lround(origin.x() * ratio_)),
-                    static_cast<int>(std::lround(origin.y() * ratio_)));
+    p.translate(-p.deviceTransform().map(QPointF(0, 0)));
     p.fillRect(QRect(at, DeviceSize()), back_);
     {
         Drawer drawer(*this, p, at);
@@ -156,11 +160,14 @@ void PictureImage::EndRepeat() {
 
 void PictureImage::Changed(QRect device) {
     if (device.isEmpty()) return;
-    // Device pixels back to logical ones, rounded outwards.
-    const QRect r(QPoint(static_cast<int>(std::floor(device.left() / ratio_)),
-                         static_cast<int>(std::floor(device.top() / ratio_))),
-                  QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
-                         static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))));
+    // Device pixels back to logical ones, rounded outwards, and one more
+    // logical pixel around: at a fractional ratio the widget may sit off the
+    // device grid, and its repaint is rounded to device pixels again.
+    const QRect r = QRect(QPoint(static_cast<int>(std::floor(device.left() / ratio_)),
+                                 static_cast<int>(std::floor(device.top() / ratio_))),
+                          QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
+                                 static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))))
+                        .adjusted(-1, -1, 1, 1);
     changed_ |= r & QRect(QPoint(0, 0), logical_);
 }
 

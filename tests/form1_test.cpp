@@ -401,7 +401,8 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
 }
 
 // The message line keeps the pictures of its messages; each looks exactly
-// as a plain locked text box shows the same text, in any size.
+// as a plain locked text box shows the same text, in any size, over the
+// window behind it.
 TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
     auto* plain = new QLineEdit(form->centralWidget());
     plain->setStyle(form->Text1->style());
@@ -409,14 +410,23 @@ TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
     plain->setFont(form->Text1->font());
     plain->setReadOnly(true);
     plain->setFocusPolicy(Qt::NoFocus);
-    plain->setGeometry(form->Text1->geometry().translated(0, form->Text1->height() + 4));
     plain->show();
-    form->Text2->setFocus();
+    // Nothing but the window behind either box, and neither box focused.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->Picture1, form->Text2, form->Text3, form->Label1}) w->hide();
+    form->Text1->clearFocus();
+    ASSERT_FALSE(form->Text1->hasFocus());
+    // The window's pixels of a box, as the window paints them.
+    auto shown = [&](QWidget* box) {
+        return form->grab(QRect(box->mapTo(form.get(), QPoint(0, 0)), box->size())).toImage();
+    };
     const QString messages[] = {"右を向きました。", "左を向きました。", "右を向きました。", "",
                                 "ドア(door)，カレンダー(calender)があります。"};
     for (const QSize size : {form->Text1->size(), QSize(300, 30), QSize(700, 45)}) {
         form->Text1->resize(size);
         plain->resize(size);
+        // Above it, where the picture area was, a whole number of device
+        // pixels away at any ratio.
+        plain->move(form->Text1->pos() - QPoint(0, (size.height() + 7) / 4 * 4));
         for (const QString& m : messages) {
             form->Text1->setText(m);
             form->Text1->setCursorPosition(0);
@@ -424,9 +434,8 @@ TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
             plain->setCursorPosition(0);
             // Drawn once as it comes, and again from the kept picture.
             for (int again = 0; again < 2; ++again) {
-                const QImage a = form->Text1->grab().toImage(), b = plain->grab().toImage();
-                EXPECT_TRUE(a == b) << m.toStdString() << " at " << size.width() << "x" << size.height() << ", time "
-                                    << again;
+                EXPECT_TRUE(shown(form->Text1) == shown(plain))
+                    << m.toStdString() << " at " << size.width() << "x" << size.height() << ", time " << again;
                 QApplication::processEvents();
             }
         }

@@ -3,7 +3,16 @@
 #include <QPainter>
 #include <QTimer>
 
-MessageLine::MessageLine(QWidget* parent) : QLineEdit(parent) {}
+MessageLine::MessageLine(QWidget* parent) : QLineEdit(parent) {
+    // It paints every pixel of its rectangle, the corners around its rounded
+    // panel included, so the window under it is not painted again with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor MessageLine::Behind() const {
+    const QWidget* under = parentWidget() ? parentWidget() : this;
+    return under->palette().color(under->backgroundRole());
+}
 
 MessageLine::Look MessageLine::CurrentLook() const {
     return {size(),       devicePixelRatioF(), palette().cacheKey(), parentWidget()->palette().cacheKey(),
@@ -36,6 +45,10 @@ void MessageLine::paintEvent(QPaintEvent* event) {
             QTimer::singleShot(0, this, &MessageLine::KeepPicture);
         }
     }
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Behind());
+    }
     QLineEdit::paintEvent(event);
 }
 
@@ -53,7 +66,7 @@ void MessageLine::KeepPicture() {
     // rounded corners and smoothed letters come out the same.
     QPixmap picture(size() * look.ratio);
     picture.setDevicePixelRatio(look.ratio);
-    picture.fill(parentWidget()->palette().color(parentWidget()->backgroundRole()));
+    picture.fill(Behind());
     drawingPicture_ = true;
     render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     drawingPicture_ = false;

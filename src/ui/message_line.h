@@ -30,6 +30,8 @@ private:
     };
     Look CurrentLook() const;
     bool DrawsItself() const;
+    // The colour of what lies behind it.
+    QColor Behind() const;
     // Keeps the picture of the text shown now.
     void KeepPicture();
 

@@ -9,6 +9,7 @@
 //       runs one figure N times inside ProfiledRun() and nothing else
 //       timed, for valgrind --tool=callgrind --toggle-collect=*ProfiledRun*
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,9 +199,14 @@ struct Window {
     Layout layout = Layout::Maximised;
 };
 
-// Lets the window paint what the last step changed: what a player's key
-// costs before its pixels are on the screen.
-void PaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+// Lets the window do all that the last step asked of it, as the event
+// loop does before the player's next key: the paint, and whatever the
+// paint left for the loop to do next (so a step costs what it costs, not
+// half of it now and half in the next step's figure).
+void PaintNow() {
+    for (int pass = 0; pass < 4; ++pass)
+        if (!QCoreApplication::eventDispatcher()->processEvents(QEventLoop::ExcludeUserInputEvents)) break;
+}
 
 Window& TheWindow() {
     static Window* w = [] {

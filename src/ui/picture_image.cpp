@@ -33,12 +33,14 @@ void PictureImage::Resize(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
     if (pixels == logical_) return;
     logical_ = pixels;
+    FollowDevice();
     Redraw();
 }
 
 void PictureImage::SetDevicePixelRatio(double ratio) {
     if (ratio <= 0 || ratio == ratio_) return;
     ratio_ = ratio;
+    FollowDevice();
     Redraw();
 }
 
@@ -86,20 +88,11 @@ void PictureImage::PaintOn(QPainter& p, QPoint origin) const {
     p.restore();
 }
 
-QSize PictureImage::DeviceSize() const {
-    return {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
-            std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
+void PictureImage::FollowDevice() {
+    device_ = {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
+               std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
+    penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
 }
-
-int PictureImage::PixelX(double x) const {
-    return static_cast<int>(std::floor(x * DeviceSize().width() / scaleWidth_ + 0.5));
-}
-
-int PictureImage::PixelY(double y) const {
-    return static_cast<int>(std::floor(y * DeviceSize().height() / scaleHeight_ + 0.5));
-}
-
-int PictureImage::PenWidth() const { return std::max(1, static_cast<int>(std::lround(ratio_))); }
 
 void PictureImage::Clear() {
     kept_.clear();
@@ -168,7 +161,11 @@ void PictureImage::Changed(QRect device) {
                           QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
                                  static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))))
                         .adjusted(-1, -1, 1, 1);
-    changed_ |= r & QRect(QPoint(0, 0), logical_);
+    const QRect grown = changed_ | (r & QRect(QPoint(0, 0), logical_));
+    if (grown != changed_) {
+        changed_ = grown;
+        grown_ = true;
+    }
 }
 
 PictureImage::Drawer::Drawer(const PictureImage& image, QPainter& painter, QPoint origin)

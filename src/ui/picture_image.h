@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 class PictureImage {
@@ -54,10 +56,10 @@ public:
     void Print(const QString& text);
 
     // Picture units to device pixels.
-    int PixelX(double x) const;
-    int PixelY(double y) const;
+    int PixelX(double x) const { return static_cast<int>(std::floor(x * device_.width() / scaleWidth_ + 0.5)); }
+    int PixelY(double y) const { return static_cast<int>(std::floor(y * device_.height() / scaleHeight_ + 0.5)); }
     // Width of every line, in device pixels: the look of one logical pixel.
-    int PenWidth() const;
+    int PenWidth() const { return penWidth_; }
 
     // Drawing between these two that only repeats what was drawn last (a
     // scene drawn again after a relayout) is not kept twice.
@@ -70,7 +72,12 @@ public:
     // forgotten: it only grows, so that asking for its repaint after each
     // step keeps the widget's dirty area one rectangle.
     QRect Changed() const { return changed_; }
-    void ForgetChanged() { changed_ = QRect(); }
+    void ForgetChanged() {
+        changed_ = QRect();
+        grown_ = false;
+    }
+    // Whether the changed rectangle has grown since this was last asked.
+    bool ChangedGrew() { return std::exchange(grown_, false); }
 
 private:
     struct Step {
@@ -106,7 +113,9 @@ private:
     void Draw(const Step& step);
     // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
-    QSize DeviceSize() const;
+    QSize DeviceSize() const { return device_; }
+    // The size and pen in device pixels follow the size and ratio.
+    void FollowDevice();
     int Radius(double r) const;
     // The device pixels a step may touch.
     QRect Extent(const Step& step) const;
@@ -115,6 +124,8 @@ private:
 
     QSize logical_{1, 1};
     double ratio_ = 1;
+    QSize device_{1, 1};
+    int penWidth_ = 1;
     double scaleWidth_ = 7500;
     double scaleHeight_ = 4956;
     QColor fore_{Qt::white};
@@ -132,6 +143,7 @@ private:
     mutable std::size_t imageSteps_ = 0;
     mutable bool stale_ = true;
     QRect changed_;
+    bool grown_ = false;
 };
 
 // The Japanese fixed-pitch Gothic face the whole game is set in.

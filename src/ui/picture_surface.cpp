@@ -8,8 +8,9 @@ advlib::Colour FromColour(QColor c) { return static_cast<advlib::Colour>(c.rgb()
 }  // namespace
 
 void PictureSurface::Changed() {
-    const QRect r = image_->Changed();
-    if (!r.isEmpty()) PictureChanged(r);
+    // Asked for only when it grows: a picture string's many lines inside
+    // what is already to be repainted ask nothing more.
+    if (image_->ChangedGrew()) PictureChanged(image_->Changed());
 }
 
 void PictureSurface::ClearPicture() {

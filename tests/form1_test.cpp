@@ -7,13 +7,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +23,7 @@
 #include "script/tour.h"
 #include "support/window_fixture.h"
 #include "ui/image_platform.h"
+#include "ui/message_line.h"
 
 namespace {
 
@@ -412,9 +413,12 @@ TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
     plain->setFocusPolicy(Qt::NoFocus);
     plain->show();
     // Nothing but the window behind either box, and neither box focused.
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Picture1, form->Text2, form->Text3, form->Label1}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{form->Picture1, form->Text2, form->Text3, form->Label1})
+        w->hide();
     form->Text1->clearFocus();
     ASSERT_FALSE(form->Text1->hasFocus());
+    auto* line = qobject_cast<MessageLine*>(form->Text1);
+    ASSERT_TRUE(line);
     // The window's pixels of a box, as the window paints them.
     auto shown = [&](QWidget* box) {
         return form->grab(QRect(box->mapTo(form.get(), QPoint(0, 0)), box->size())).toImage();
@@ -432,8 +436,10 @@ TEST_F(Window, MessageLineLooksAsAPlainTextBox) {
             form->Text1->setCursorPosition(0);
             plain->setText(m);
             plain->setCursorPosition(0);
-            // Drawn once as it comes, and again from the kept picture.
-            for (int again = 0; again < 2; ++again) {
+            // Drawn as it comes, twice, and then from the kept picture.
+            const bool keptBefore = line->HasPictureOf(m);  // shown before, in this size
+            for (int again = 0; again < 3; ++again) {
+                EXPECT_EQ(line->HasPictureOf(m), keptBefore || again == 2) << m.toStdString() << ", time " << again;
                 EXPECT_TRUE(shown(form->Text1) == shown(plain))
                     << m.toStdString() << " at " << size.width() << "x" << size.height() << ", time " << again;
                 QApplication::processEvents();

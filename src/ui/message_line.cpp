@@ -30,6 +30,7 @@ void MessageLine::paintEvent(QPaintEvent* event) {
         const Look look = CurrentLook();
         if (!(look == look_)) {
             pictures_.clear();
+            shownOnce_.clear();
             look_ = look;
         }
         const auto it = pictures_.constFind(text());
@@ -38,11 +39,17 @@ void MessageLine::paintEvent(QPaintEvent* event) {
             p.drawPixmap(0, 0, *it);
             return;
         }
-        // Kept once this repaint is over (a widget cannot be drawn into a
-        // picture while it is being painted).
-        if (!keepPending_) {
-            keepPending_ = true;
-            QTimer::singleShot(0, this, &MessageLine::KeepPicture);
+        // Most messages are shown once; one shown again (a turn's) is kept,
+        // once this repaint is over (a widget cannot be drawn into a picture
+        // while it is being painted).
+        if (shownOnce_.contains(text())) {
+            if (!keepPending_) {
+                keepPending_ = true;
+                QTimer::singleShot(0, this, &MessageLine::KeepPicture);
+            }
+        } else {
+            if (shownOnce_.size() >= kKept) shownOnce_.clear();
+            shownOnce_.insert(text());
         }
     }
     {
@@ -58,6 +65,7 @@ void MessageLine::KeepPicture() {
     const Look look = CurrentLook();
     if (!(look == look_)) {
         pictures_.clear();
+        shownOnce_.clear();
         look_ = look;
     }
     if (pictures_.contains(text())) return;

@@ -1,17 +1,20 @@
 // The message line: a locked one-line text box that keeps the pictures of
-// the messages it has shown, so that showing one again (each turn says
-// "右を向きました。" or "左を向きました。") costs a copy instead of laying
-// the Japanese text out and drawing it anew.
+// the messages it shows more than once, so that showing one again (each
+// turn says "右を向きました。" or "左を向きました。") costs a copy instead
+// of laying the Japanese text out and drawing it anew.
 #pragma once
 
 #include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSet>
 
 class MessageLine : public QLineEdit {
     Q_OBJECT
 public:
     explicit MessageLine(QWidget* parent);
+    // Whether the picture of this text is kept for the box's present look.
+    bool HasPictureOf(const QString& text) const { return look_ == CurrentLook() && pictures_.contains(text); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +41,8 @@ private:
     static constexpr int kKept = 32;
     Look look_;
     QHash<QString, QPixmap> pictures_;
+    // Messages shown once, in this look, whose pictures are not kept yet.
+    QSet<QString> shownOnce_;
     // Drawing a picture to keep: the text box's own painting.
     bool drawingPicture_ = false;
     bool keepPending_ = false;

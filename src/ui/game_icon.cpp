@@ -81,6 +81,6 @@ QString GameIconSvg() {
 
 QIcon GameIcon() {
     QIcon icon;
-    for (int pixels : kGameIconSizes) icon.addPixmap(QPixmap::fromImage(GameIconImage(pixels)));
+    for (int pixels : kWindowIconSizes) icon.addPixmap(QPixmap::fromImage(GameIconImage(pixels)));
     return icon;
 }

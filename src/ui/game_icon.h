@@ -23,7 +23,10 @@ inline constexpr double kGameIconUnits = 5000;
 QImage GameIconImage(int pixels);
 // The same drawing as a scalable SVG document.
 QString GameIconSvg();
-// The window's icon, in every size the icon theme has.
+// The window's icon, in the sizes a title bar or task list shows.
 QIcon GameIcon();
 // The pixel sizes of the icon theme's PNGs.
 inline constexpr int kGameIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The window's own: the window system is handed every size at start-up,
+// and larger ones (launchers, software centres) come from the theme.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};

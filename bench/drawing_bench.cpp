@@ -202,7 +202,8 @@ struct Window {
 // Lets the window do all that the last step asked of it, as the event
 // loop does before the player's next key: the paint, and whatever the
 // paint left for the loop to do next (so a step costs what it costs, not
-// half of it now and half in the next step's figure).
+// half of it now and half in the next step's figure).  A few passes at
+// most: a timer that keeps firing would otherwise never let it return.
 void PaintNow() {
     for (int pass = 0; pass < 4; ++pass)
         if (!QCoreApplication::eventDispatcher()->processEvents(QEventLoop::ExcludeUserInputEvents)) break;

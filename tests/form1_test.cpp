@@ -53,12 +53,22 @@ protected:
         shown.setDevicePixelRatio(1);
         return shown;
     }
+    // From now on the wife's box closes itself, as the player would close it.
+    void CloseBoxesAsTheyOpen() {
+        QObject::connect(&boxCloser_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+        });
+        boxCloser_.start(5);
+    }
     static int ForegroundPixels(const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0;
         return n;
     }
+
+private:
+    QTimer boxCloser_;
 };
 
 // Closes whatever modal box opens next, and remembers what it said.
@@ -472,12 +482,7 @@ TEST_F(Window, AThousandLayoutSwitchesKeepTheDrawingFlat) {
 // played from the start in the layout switched to, and what is kept of it
 // stays the same size however often the layout changes.
 TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
-    // The wife's box closes itself, as the player would close it.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
-    });
-    closer.start(5);
+    CloseBoxesAsTheyOpen();
     const auto tour = script::WholeGame();
     auto playTo = [&](std::size_t last, bool normalLayout) {
         advlib::ResetState();
@@ -511,11 +516,7 @@ TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
 // repainted only where the step changed it, is the whole picture: no part
 // of a step is left unpainted, in either layout.
 TEST_F(Window, TheScreenShowsEachStepWhole) {
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
-    });
-    closer.start(5);
+    CloseBoxesAsTheyOpen();
     // The picture's device pixels as the window last painted them, straight
     // from its backing store, without asking anything to paint again; all
     // but the outermost ring, where the sunken frame may overlap the
@@ -541,6 +542,7 @@ TEST_F(Window, TheScreenShowsEachStepWhole) {
         form->ClearPicture();
         for (const script::TourStep& step : script::WholeGame()) {
             ASSERT_TRUE(script::PlayStep(step.step)) << step.step;
+            // The repaint, and whatever it left for the loop to do next.
             QApplication::processEvents();
             QApplication::processEvents();
             EXPECT_TRUE(onScreen() == inside(form->Picture1->image.Image()))

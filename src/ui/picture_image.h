@@ -69,8 +69,8 @@ public:
     std::size_t Kept() const { return kept_.size(); }
 
     // The logical rectangle that takes in every change since it was last
-    // forgotten: it only grows, so that asking for its repaint after each
-    // step keeps the widget's dirty area one rectangle.
+    // forgotten: it only grows, so that the widget's dirty area stays one
+    // rectangle, and a repaint need be asked for only when it has grown.
     QRect Changed() const { return changed_; }
     void ForgetChanged() {
         changed_ = QRect();

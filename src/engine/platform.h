@@ -27,6 +27,10 @@ public:
     virtual void SetPrintPosition(float x, float y) = 0;
     virtual void PrintText(const std::string& text) = 0;
     virtual void SetPictureFontSize(float points) = 0;
+    // Each picture string as it is drawn, before its lines: a window that
+    // tells a screen reader what the picture shows keeps them; others need
+    // not.
+    virtual void NoteDrawing(const std::string& /*picture*/) {}
 
     // Message line, input line and item list.
     virtual void SetMessageText(const std::string& text) = 0;

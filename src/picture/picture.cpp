@@ -138,6 +138,7 @@ PictureText ReadPicture(const std::string& picture) {
 void DrawPicture(const std::string& picture) {
     const PictureText text = ReadPicture(picture);
     advlib::Platform& w = advlib::Window();
+    w.NoteDrawing(picture);
     const advlib::Colour colour = text.foreground ? w.ForeColour() : w.BackColour();
     for (const Primitive& prim : text.primitives) {
         const float* f = prim.field;

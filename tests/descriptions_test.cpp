@@ -63,6 +63,24 @@ TEST_F(Descriptions, EveryViewOfAWholeGameIsDescribedAndEveryDrawingHasWords) {
     }
 }
 
+// What a step draws over the view it leaves standing (the door that opens,
+// the key that appears) is told by its own words too, for a window that
+// tells only what changed.
+TEST_F(Descriptions, WhatAStepAddsToAViewIsDescribedOnItsOwn) {
+    int changes = 0;
+    for (const script::TourStep& step : script::WholeGame()) {
+        const int clears = window.clears;
+        const std::size_t before = window.drawings.size();
+        ASSERT_TRUE(script::PlayStep(step.step)) << step.step;
+        if (window.clears != clears || window.drawings.size() == before) continue;
+        const std::vector<std::string> added(window.drawings.begin() + static_cast<std::ptrdiff_t>(before),
+                                             window.drawings.end());
+        EXPECT_FALSE(script::DescribeView(added).empty()) << "after " << step.step;
+        ++changes;
+    }
+    EXPECT_GT(changes, 0);
+}
+
 TEST_F(Descriptions, EveryNamedPictureHasWords) {
     for (const picture::NamedPicture& named : picture::NamedPictures()) {
         EXPECT_TRUE(script::HasWords(named.text)) << named.name;

@@ -101,7 +101,8 @@ const ClueCase kClues[] = {
     {"237-strongbox-open", {"メモ", "「814-9002」"}, {"電話"}},
     {"240-mirror-wall", {"口紅の小さな文字"}, {"ELK", "elk", "Pass", "「3」"}},
     {"241-mirror-lettering",
-     {"口紅", "八つ", "左右が逆の「K」", "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」"},
+     {"口紅", "八つ", "左右が逆の「K」",
+      "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」"},
      {"ELK", "elk", "Pass", "PASS", "パスワード", "鏡文字"}},
     {"140-desk-wall", {"画面は真っ暗"}, {"INPUT"}},
     {"141-pc-on", {"「INPUT」", "「PASS」"}, {"パスワード"}},
@@ -118,10 +119,12 @@ TEST_F(Descriptions, CluesThatAreOnlyDrawnAreSpelledOutAsDrawn) {
         const auto view = views.find(clue.view);
         ASSERT_NE(view, views.end()) << clue.view;
         for (const std::string& part : clue.says) {
-            EXPECT_NE(view->second.find(part), std::string::npos) << clue.view << " lacks " << part << ": " << view->second;
+            EXPECT_NE(view->second.find(part), std::string::npos)
+                << clue.view << " lacks " << part << ": " << view->second;
         }
         for (const std::string& part : clue.keeps) {
-            EXPECT_EQ(view->second.find(part), std::string::npos) << clue.view << " gives away " << part << ": " << view->second;
+            EXPECT_EQ(view->second.find(part), std::string::npos)
+                << clue.view << " gives away " << part << ": " << view->second;
         }
     }
 }

@@ -43,7 +43,8 @@ const Words kWords[] = {
     {pictures::KitchenWall, "wall", "ダイニングキッチンの、台所の壁です。"},
     {pictures::KitchenWall, "icebox", "左寄りに、上下に扉のある冷蔵庫があります。"},
     {pictures::KitchenWall, "cooker",
-     "その右の流し台には、ガスコンロと、蛇口の付いた流しがあります。コンロの上には換気扇のフード、右上には窓があります。"},
+     "その右の流し台には、ガスコンロと、蛇口の付いた流しがあります。"
+     "コンロの上には換気扇のフード、右上には窓があります。"},
     {pictures::KitchenWall, "sink", "流し台の下は、四枚の戸の戸棚です。"},
     {"1B465370470385 ", "sinkdoor", "戸はどれも閉まっています。"},
     {"0B465370470385 ", "sinkdoor", "流し台の左から二枚目の戸が外れています。"},
@@ -75,7 +76,8 @@ const Words kWords[] = {
     // The entrance wall.
     {pictures::EntranceWall, "wall", "ダイニングキッチンの、玄関の壁です。"},
     {pictures::EntranceWall, "door", "左の奥まった所に、ノブとのぞき穴と郵便受けの付いた玄関のドアがあります。"},
-    {pictures::EntranceWall, "bookcase", "右に低い本棚があり、上下二段に本が並んでいて、上の段の一冊は斜めに傾いています。"},
+    {pictures::EntranceWall, "bookcase",
+     "右に低い本棚があり、上下二段に本が並んでいて、上の段の一冊は斜めに傾いています。"},
     {pictures::EntranceWall, "telephone", "本棚の上に、アンテナの付いたコードレス電話が立っています。"},
 
     // The desk wall: the computer's screen and the drawer.
@@ -93,7 +95,8 @@ const Words kWords[] = {
      "L140275140500 ",
      "inside", "中には何もありません。"},
     {"1B370345400375 L400360475360 L475360485375 L450360460375 ", "inside", "中に、カギが一本入っています。"},
-    {"0B370345400375 L400360475360 L475360485375 L450360460375 ", "inside", "引き出しのカギは無くなり、中は空っぽです。"},
+    {"0B370345400375 L400360475360 L475360485375 L450360460375 ", "inside",
+     "引き出しのカギは無くなり、中は空っぽです。"},
 
     // The western room's window wall and the television.
     {pictures::WindowWall, "wall", "洋室の、窓の壁です。"},
@@ -101,7 +104,8 @@ const Words kWords[] = {
     {pictures::WindowWall, "tv", "時計の右下には、二枚扉の台にのった、アンテナ付きのテレビがあります。"},
     {pictures::WindowWall, "tvscreen", "テレビは消えています。"},
     {pictures::WindowWall, "window", "右には二枚ガラスの窓があり、その左にカーテンが束ねてあります。"},
-    {pictures::TvFace, "tvscreen", "テレビの画面に、ツンツン頭の男の人が目を細め、歯を見せてニッと笑う顔が映っています。"},
+    {pictures::TvFace, "tvscreen",
+     "テレビの画面に、ツンツン頭の男の人が目を細め、歯を見せてニッと笑う顔が映っています。"},
 
     // The closet wall: the right panel, the pillow and the key in it.
     {pictures::ClosetWall, "wall", "洋室の、押入の壁です。"},
@@ -112,12 +116,14 @@ const Words kWords[] = {
     {"1L405210390220 L390220395230 L395230405225 L405225400220 "
      "L400220405210 ",
      "pillow", "枕は引き裂かれています。"},
-    {"1B375240380250 L380245395235 L395235400240 L390240395245 ", "key", "裂けた枕のそばの布団の上に、カギが一本あります。"},
+    {"1B375240380250 L380245395235 L395235400240 L390240395245 ", "key",
+     "裂けた枕のそばの布団の上に、カギが一本あります。"},
     {"0B375240380250 L380245395235 L395235400240 L390240395245 ", "key", "布団の上のカギは、もうありません。"},
 
     // The western room's door wall, and the strongbox behind its picture.
     {pictures::DoorWallWest, "wall", "洋室の、ドアの壁です。"},
-    {pictures::DoorWallWest, "picture", "左寄りに、額に入った農家の絵が掛かっています。丘の上の家と、一本の木の絵です。"},
+    {pictures::DoorWallWest, "picture",
+     "左寄りに、額に入った農家の絵が掛かっています。丘の上の家と、一本の木の絵です。"},
     {pictures::DoorWallWest, "door", "その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。"},
     {"0B550275555300 ", "door", "引き戸の右の戸が開いています。"},
     {"1B455215520355 L520215565190 L520355565380 B495285500365 "
@@ -144,17 +150,20 @@ const Words kWords[] = {
     // written mirror-wise.
     {pictures::MirrorWall, "wall", "洋室の、鏡の壁です。"},
     {pictures::MirrorWall, "mirror",
-     "左に細長い棚があり、その右に背の高い姿見が立っています。鏡のガラスには光の筋と、口紅の小さな文字のようなものが見えます。"},
+     "左に細長い棚があり、その右に背の高い姿見が立っています。"
+     "鏡のガラスには光の筋と、口紅の小さな文字のようなものが見えます。"},
     {pictures::MirrorWall, "sofa", "右には、低いソファがあります。"},
-    {pictures::MirrorLettering, "mirror", "鏡のガラスを間近に見ています。右の端に鏡の縁があり、ガラスに光の筋が何本か走っています。"},
+    {pictures::MirrorLettering, "mirror",
+     "鏡のガラスを間近に見ています。右の端に鏡の縁があり、ガラスに光の筋が何本か走っています。"},
     {pictures::MirrorLettering, "letters",
-     "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。左から順に、縦棒の左側に斜めの線が二本付いた、"
-     "左右が逆の「K」のような字、縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。"},
+     "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。"
+     "左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、"
+     "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。"},
 
     // The picture book and the last screen.
     {pictures::PictureBook, "book",
-     "開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。右のページには、帯で束ねた"
-     "お札の束があり、「¥」の印が付いています。"},
+     "開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。"
+     "右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。"},
     {pictures::Fin, "fin", "筆記体で大きく「Fin」と書かれています。"},
 };
 
@@ -193,7 +202,8 @@ std::string DescribeView(const std::vector<std::string>& drawings) {
 }
 
 bool HasWords(const std::string& picture) {
-    return std::any_of(std::begin(kWords), std::end(kWords), [&](const Words& words) { return picture == words.picture; });
+    return std::any_of(std::begin(kWords), std::end(kWords),
+                       [&](const Words& words) { return picture == words.picture; });
 }
 
 }  // namespace script

@@ -68,8 +68,13 @@ void Scene145() {
 }  // namespace
 
 const advlib::SceneEntry kScenes[] = {
-    {131, Scene131}, {132, Scene132}, {141, Scene141}, {142, Scene142},
-    {143, Scene143}, {144, Scene144}, {145, Scene145},
+    {131, Scene131, advlib::kPrompt},
+    {132, Scene132, advlib::kPrompt},
+    {141, Scene141},
+    {142, Scene142, advlib::kPrompt},
+    {143, Scene143},
+    {144, Scene144},
+    {145, Scene145},
 };
 
 const picture::NamedPicture kPictures[] = {

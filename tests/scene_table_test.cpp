@@ -12,6 +12,7 @@
 
 #include "engine/tables.h"
 #include "picture/picture_list.h"
+#include "quoted_pictures.h"
 
 namespace {
 
@@ -64,6 +65,39 @@ TEST(SceneTable, FindsEveryCodeWithItsBranchAndFlags) {
 TEST(SceneTable, CodesWithoutABranchFindNothing) {
     for (const std::int16_t code : {0, 1, 100, 112, 124, 138, 146, 200, 212, 242, 989, 992, -110, 32767}) {
         EXPECT_EQ(advlib::FindScene(code), nullptr) << code;
+    }
+}
+
+// The scenes' short pictures, named, against the strings the game's design
+// quotes: erasers made from their drawings keep the quoted bytes.
+TEST(PictureList, ShortPicturesAreTheQuotedStrings) {
+    const std::map<std::string, std::string> kQuoted = {
+        {"DoorHandleErase", quoted::kDoorHandleErase},
+        {"SinkHandle", quoted::kSinkHandle},
+        {"SinkHandleErase", quoted::kSinkHandleErase},
+        {"SinkDoorOnFloor", quoted::kSinkDoorOnFloor},
+        {"Knife", quoted::kKnife},
+        {"KnifeErase", quoted::kKnifeErase},
+        {"IceboxDoorErase", quoted::kIceboxOpening},
+        {"BlueKeyErase", quoted::kBlueKeyErase},
+        {"DeskCloseUp", quoted::kDeskCloseUp},
+        {"RedKey", quoted::kRedKey},
+        {"RedKeyErase", quoted::kRedKeyErase},
+        {"ClosetHandleErase", quoted::kClosetHandleErase},
+        {"PillowTear", quoted::kPillowTear},
+        {"YellowKey", quoted::kYellowKey},
+        {"YellowKeyErase", quoted::kYellowKeyErase},
+        {"WestDoorHandleErase", quoted::kWestDoorHandleErase},
+        {"WestDoorOpening", quoted::kWestDoorOpening},
+        {"Strongbox", quoted::kStrongbox},
+        {"RedKeyTurned", quoted::kRedKeyTurned},
+        {"BlueKeyTurned", quoted::kBlueKeyTurned},
+        {"YellowKeyTurned", quoted::kYellowKeyTurned},
+    };
+    for (const auto& [name, text] : kQuoted) {
+        const picture::NamedPicture* found = picture::FindPicture(name);
+        ASSERT_NE(found, nullptr) << name << " is not a named picture";
+        EXPECT_EQ(found->text, text) << name;
     }
 }
 

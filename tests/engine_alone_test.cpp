@@ -5,7 +5,7 @@
 
 #include "engine/advlib.h"
 #include "engine/scene_table.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 
 namespace {
 

@@ -34,6 +34,8 @@
 #include "picture/picture.h"
 #include "picture/picture_list.h"
 #include "script/tour.h"
+#include "support/boxes.h"
+#include "support/fake_window.h"
 #include "ui/form1.h"
 #include "ui/image_platform.h"
 
@@ -42,46 +44,10 @@ namespace {
 // ---------------------------------------------------------------------------
 // What a step draws, in picture units.
 
-struct Primitive {
-    char kind;  // 'L', 'B', 'C', or 'X' for a clear
-    float a, b, c, d;
-    advlib::Colour colour;
-};
-
-// The game without a screen: records the drawing since the last clear and
-// keeps the text lines as strings.
-class Recorder : public advlib::Platform {
-public:
-    std::vector<Primitive> drawn;
-    bool keepClears = false;  // record clears in the list instead of emptying it
-    std::string message, input, items;
-    int boxes = 0;
-
-    void ClearPicture() override {
-        if (keepClears)
-            drawn.push_back({'X', 0, 0, 0, 0, 0});
-        else
-            drawn.clear();
-    }
-    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour c) override {
-        drawn.push_back({'L', x1, y1, x2, y2, c});
-    }
-    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour c) override {
-        drawn.push_back({'B', x1, y1, x2, y2, c});
-    }
-    void DrawCircle(float x, float y, float r, advlib::Colour c) override { drawn.push_back({'C', x, y, r, 0, c}); }
-    advlib::Colour ForeColour() override { return 0xFFFFFF; }
-    advlib::Colour BackColour() override { return 0x000000; }
-    void SetPrintPosition(float, float) override {}
-    void PrintText(const std::string&) override {}
-    void SetPictureFontSize(float) override {}
-    void SetMessageText(const std::string& t) override { message = t; }
-    std::string InputText() override { return input; }
-    void SetInputText(const std::string& t) override { input = t; }
-    void FocusInput() override {}
-    void SetItemListText(const std::string& t) override { items = t; }
-    void ShowMessageBox(const std::string&, const std::string&, advlib::BoxIcon) override { ++boxes; }
-};
+// The game without a screen records the drawing since the last clear (or
+// everything, clears too) and keeps the text lines as strings.
+using Primitive = Drawn;
+using Recorder = RecordingWindow;
 
 // ---------------------------------------------------------------------------
 // The floor: the same primitives in pixels, drawn by one painter.
@@ -177,19 +143,6 @@ protected:
     }
 };
 
-// Answers the game's message box (the wife's voice) as soon as it shows.
-class BoxCloser : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
-            }
-        }
-        return false;
-    }
-};
-
 enum class Layout { Normal, Maximised };
 
 struct Window {
@@ -220,7 +173,6 @@ Window& TheWindow() {
         for (QWidget* c : std::initializer_list<QWidget*>{f.Picture1, f.Text1, f.Text2, f.Text3, f.Label1, f.menuBar(),
                                                           f.centralWidget(), &f})
             win->counter.Watch(c);
-        qApp->installEventFilter(&win->closer);
         return win;
     }();
     return *w;

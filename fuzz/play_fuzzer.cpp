@@ -29,21 +29,22 @@
 
 #include "check.h"
 #include "engine/advlib.h"
+#include "engine/scene_table.h"
 #include "fake_window.h"
 
 using namespace advlib;
 
 namespace {
 
-// The scene codes that have a branch.
-constexpr std::array<std::int16_t, 36> kScenes{110, 111, 120, 121, 122, 123, 125, 126, 130, 131, 132, 139,
-                                               140, 141, 142, 143, 144, 145, 210, 211, 220, 221, 222, 223,
-                                               230, 231, 232, 233, 234, 235, 236, 237, 240, 241, 990, 991};
-constexpr std::array<std::int16_t, 3> kPrompts{131, 132, 142};
 constexpr std::int16_t kFinalScreen = 991;
 
-bool IsScene(std::int16_t code) { return std::find(kScenes.begin(), kScenes.end(), code) != kScenes.end(); }
-bool IsPrompt(std::int16_t code) { return std::find(kPrompts.begin(), kPrompts.end(), code) != kPrompts.end(); }
+// The scene codes that have a branch, and the code prompts among them, as
+// the rooms register them.
+bool IsScene(std::int16_t code) { return FindScene(code) != nullptr; }
+bool IsPrompt(std::int16_t code) {
+    const SceneEntry* scene = FindScene(code);
+    return scene != nullptr && (scene->flags & kPrompt) != 0;
+}
 
 // Each item's fixed slot.
 const std::array<std::string, kSlots> kItemOfSlot{"red_key", "blue_key", "yellow_key", "knife"};
@@ -241,7 +242,7 @@ void ReportScenes() {
         std::fprintf(stderr, " %d", code);
         branches += IsScene(code) ? 1 : 0;
     }
-    std::fprintf(stderr, "\nscene branches seen: %d of %zu\n", branches, kScenes.size());
+    std::fprintf(stderr, "\nscene branches seen: %d of %zu\n", branches, RegisteredScenes().size());
 }
 
 // The sanity of the game after any action.

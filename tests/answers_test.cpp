@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/advlib.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 
 using namespace advlib;
 

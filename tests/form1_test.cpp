@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +21,8 @@
 #include "picture/picture.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
+#include "support/boxes.h"
+#include "support/lit_pixels.h"
 #include "support/window_fixture.h"
 #include "ui/image_platform.h"
 #include "ui/message_line.h"
@@ -55,47 +55,6 @@ protected:
         shown.setDevicePixelRatio(1);
         return shown;
     }
-    // From now on the wife's box closes itself, as the player would close it.
-    void CloseBoxesAsTheyOpen() {
-        QObject::connect(&boxCloser_, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
-        });
-        boxCloser_.start(5);
-    }
-    static int ForegroundPixels(const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0;
-        return n;
-    }
-
-private:
-    QTimer boxCloser_;
-};
-
-// Closes whatever modal box opens next, and remembers what it said.
-struct BoxWatcher {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int seen = 0;
-    // Runs while the box is up, before it is closed.
-    std::function<void(QMessageBox*)> whileOpen;
-    void Arm() {
-        QTimer::singleShot(0, [this] { Close(); });
-    }
-    void Close() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [this] { Close(); });
-            return;
-        }
-        ++seen;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        if (whileOpen) whileOpen(box);
-        box->button(QMessageBox::Ok)->click();
-    }
 };
 
 TEST_F(Window, MenusCarryTheirCaptionsInOrder) {
@@ -125,7 +84,7 @@ TEST_F(Window, TitleScreenAndEnterOnIt) {
     EXPECT_EQ(form->Text2->text(), "［ファイル］－［ゲーム開始］にてスタートです。");
     EXPECT_EQ(form->Text3->toPlainText(), "");
     EXPECT_EQ(form->Label1->text(), "Item");
-    EXPECT_GT(ForegroundPixels(Shown()), 500) << "the title lettering is drawn";
+    EXPECT_GT(images::LitCount(Shown()), 500) << "the title lettering is drawn";
     Key(form->Text2, Qt::Key_Return);
     EXPECT_EQ(Message(), "それは、できません。");
     EXPECT_EQ(form->Text2->text(), "");
@@ -269,14 +228,14 @@ TEST_F(Window, HelpBoxesAreModalAndChangeNothing) {
     const std::vector<std::pair<QAction*, QString>> boxes = {
         {form->play, "How to play"}, {form->command, "Command"}, {form->story, "Story"}, {form->about, "Version"}};
     for (const auto& [action, title] : boxes) {
-        BoxWatcher watcher;
-        watcher.Arm();
+        BoxCloser closer;
         action->trigger();
-        EXPECT_EQ(watcher.seen, 1);
-        EXPECT_EQ(watcher.title, title);
-        EXPECT_EQ(watcher.icon, QMessageBox::Information);
-        EXPECT_FALSE(watcher.text.contains('\r'));
-        EXPECT_TRUE(watcher.text.contains('\n')) << "every carriage return breaks the line";
+        ASSERT_EQ(closer.seen.size(), 1u) << title.toStdString();
+        const BoxCloser::Seen& box = closer.seen[0];
+        EXPECT_EQ(box.title, title);
+        EXPECT_EQ(box.icon, QMessageBox::Information);
+        EXPECT_FALSE(box.text.contains('\r'));
+        EXPECT_TRUE(box.text.contains('\n')) << "every carriage return breaks the line";
     }
     EXPECT_EQ(advlib::CodeWait, 1);
     EXPECT_EQ(advlib::SceneNo, 131);
@@ -293,18 +252,17 @@ TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
     advlib::RunScene();
     Type("read picturebook");
     ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
-    BoxWatcher watcher;
-    watcher.Arm();
+    BoxCloser closer;
     Type("take money");
-    EXPECT_EQ(watcher.seen, 1);
-    EXPECT_EQ(watcher.title, "妻の声");
-    EXPECT_EQ(watcher.text, "「あなた、何してるの！」");
-    EXPECT_EQ(watcher.icon, QMessageBox::Warning);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(closer.seen[0].title, "妻の声");
+    EXPECT_EQ(closer.seen[0].text, "「あなた、何してるの！」");
+    EXPECT_EQ(closer.seen[0].icon, QMessageBox::Warning);
     EXPECT_EQ(Message(), "");
     // No layout change brings her home a second time.
     form->normal_Click();
     Maximise();
-    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(closer.seen.size(), 1u);
     Type("yes");
     EXPECT_EQ(Message(), "はい．．．．．");
 }
@@ -318,15 +276,14 @@ TEST_F(Window, EnterReleasedWhileTheEndingBoxIsUpActsOnce) {
     advlib::RunScene();
     Type("read picturebook");
     ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
-    BoxWatcher watcher;
-    watcher.whileOpen = [](QMessageBox* box) {
+    BoxCloser closer;
+    closer.whileOpen = [](QMessageBox* box) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QWidget* focus = QApplication::focusWidget();
         QApplication::sendEvent(focus ? focus : box, &release);
     };
-    watcher.Arm();
     Type("take money");
-    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(Message(), "") << "the ending leaves the message line empty";
     // The next press is a press of its own, and answered.
     Type("look");
@@ -335,15 +292,15 @@ TEST_F(Window, EnterReleasedWhileTheEndingBoxIsUpActsOnce) {
 
 TEST_F(Window, PictureStaysUntilCleared) {
     form->ClearPicture();
-    EXPECT_EQ(ForegroundPixels(Shown()), 0);
+    EXPECT_EQ(images::LitCount(Shown()), 0);
     picture::DrawPicture("1B100100200200 ");
     form->Picture1->repaint();
     form->hide();
     form->show();
     QApplication::processEvents();
-    EXPECT_GT(ForegroundPixels(Shown()), 0);
+    EXPECT_GT(images::LitCount(Shown()), 0);
     form->ClearPicture();
-    EXPECT_EQ(ForegroundPixels(Shown()), 0);
+    EXPECT_EQ(images::LitCount(Shown()), 0);
 }
 
 TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
@@ -363,7 +320,7 @@ TEST_F(Window, BoxLandsWhereTheScaleSaysInBothLayouts) {
         EXPECT_EQ(shown.pixel((x1 + x2) / 2, (y1 + y2) / 2) & 0xFFFFFF, 0u) << "no fill";
         EXPECT_EQ(shown.pixel(x1 - 2, y1) & 0xFFFFFF, 0u);
         if (form->Picture1->image.PenWidth() == 1) {
-            EXPECT_EQ(ForegroundPixels(shown), 2 * (x2 - x1) + 2 * (y2 - y1)) << "a one-pixel outline";
+            EXPECT_EQ(images::LitCount(shown), 2 * (x2 - x1) + 2 * (y2 - y1)) << "a one-pixel outline";
         }
     }
 }
@@ -511,7 +468,7 @@ TEST_F(Window, AThousandLayoutSwitchesKeepTheDrawingFlat) {
 // played from the start in the layout switched to, and what is kept of it
 // stays the same size however often the layout changes.
 TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
-    CloseBoxesAsTheyOpen();
+    BoxCloser closer;  // the wife's box, as the player closes it
     const auto tour = script::WholeGame();
     auto playTo = [&](std::size_t last, bool normalLayout) {
         advlib::ResetState();
@@ -545,7 +502,7 @@ TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
 // repainted only where the step changed it, is the whole picture: no part
 // of a step is left unpainted, in either layout.
 TEST_F(Window, TheScreenShowsEachStepWhole) {
-    CloseBoxesAsTheyOpen();
+    BoxCloser closer;  // the wife's box, as the player closes it
     // The picture's device pixels as the window last painted them, straight
     // from its backing store, without asking anything to paint again; all
     // but the outermost ring, where the sunken frame may overlap the
@@ -582,10 +539,3 @@ TEST_F(Window, TheScreenShowsEachStepWhole) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

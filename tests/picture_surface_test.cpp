@@ -14,6 +14,7 @@
 #include "script/strongbox_pictures.h"
 #include "script/title_pictures.h"
 #include "script/western_room_pictures.h"
+#include "support/lit_pixels.h"
 #include "ui/image_platform.h"
 
 namespace {
@@ -42,21 +43,6 @@ QImage DrawFresh(const std::vector<std::string>& pictures, const Surface& s) {
     for (const auto& p : pictures) picture::DrawPicture(p);
     advlib::SetPlatform(nullptr);
     return window.picture.Image();
-}
-
-int Lit(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0;
-    return n;
-}
-
-// Pixels lit in a that are dark in b.
-int LitOnlyIn(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != 0 && (b.pixel(x, y) & 0xFFFFFF) == 0;
-    return n;
 }
 
 const std::vector<std::string> kScene = {pictures::DoorWall, quoted::kDoorHandleErase, pictures::DoorOpening};
@@ -100,7 +86,7 @@ TEST_P(KeptDrawing, TitleAndPrintedTextAreKept) {
     moved.picture.SetDevicePixelRatio(to.ratio);
     moved.picture.Resize(to.size);
     moved.picture.SetScale(7500, to.scaleHeight);
-    EXPECT_GT(Lit(fresh.picture.Image()), 0);
+    EXPECT_GT(images::LitCount(fresh.picture.Image()), 0);
     EXPECT_TRUE(moved.picture.Image() == fresh.picture.Image());
 }
 
@@ -133,7 +119,7 @@ TEST(KeptDrawing, RepeatsAreNotKeptTwice) {
     EXPECT_GT(window.picture.Kept(), kept) << "new drawing is kept";
     window.ClearPicture();
     EXPECT_EQ(window.picture.Kept(), 0u);
-    EXPECT_EQ(Lit(window.picture.Image()), 0);
+    EXPECT_EQ(images::LitCount(window.picture.Image()), 0);
     advlib::SetPlatform(nullptr);
 }
 
@@ -221,12 +207,12 @@ TEST_P(DeviceResolution, ErasuresLeaveNoStrayDevicePixel) {
             if (!e.detail.empty()) drawn.push_back(e.detail);
             for (const auto& p : e.below) bare.push_back(Without(p, e.erase));
             const QImage without = DrawFresh(bare, s);
-            ASSERT_GT(LitOnlyIn(DrawFresh(drawn, s), without), 0) << "the detail shows";
+            ASSERT_GT(images::Removed(DrawFresh(drawn, s), without), 0) << "the detail shows";
             drawn.push_back(e.erase);
-            EXPECT_EQ(LitOnlyIn(DrawFresh(drawn, s), without), 0);
+            EXPECT_EQ(images::Removed(DrawFresh(drawn, s), without), 0);
             // On its own, a detail erased leaves nothing at all.
             const std::string alone = "1" + e.erase.substr(1);
-            EXPECT_EQ(Lit(DrawFresh({alone, e.erase}, s)), 0);
+            EXPECT_EQ(images::LitCount(DrawFresh({alone, e.erase}, s)), 0);
         }
     }
 }

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "fake_window.h"
+#include "support/fake_window.h"
 
 using picture::DrawPicture;
 

@@ -12,16 +12,21 @@
 
 #include "engine/tables.h"
 #include "picture/picture_list.h"
+#include "quoted_pictures.h"
 
 namespace {
 
-// Every scene code of the game and whether a relayout may run it again.
-const std::map<std::int16_t, bool> kGameScenes = {
-    {110, true}, {111, true}, {120, true},  {121, true}, {122, true},  {123, true},  {125, true},  {126, true},
-    {130, true}, {131, true}, {132, true},  {139, true}, {140, true},  {141, true},  {142, true},  {143, true},
-    {144, true}, {145, true}, {210, true},  {211, true}, {220, true},  {221, true},  {222, true},  {223, true},
-    {230, true}, {231, true}, {232, true},  {233, true}, {234, false}, {235, false}, {236, false}, {237, true},
-    {240, true}, {241, true}, {990, false}, {991, true},
+using advlib::kOnce;
+using advlib::kPrompt;
+
+// Every scene code of the game and its flags: the code prompts, and the
+// steps a relayout must not run again.
+const std::map<std::int16_t, unsigned> kGameScenes = {
+    {110, 0}, {111, 0},       {120, 0},       {121, 0}, {122, 0},     {123, 0},     {125, 0},       {126, 0},
+    {130, 0}, {131, kPrompt}, {132, kPrompt}, {139, 0}, {140, 0},     {141, 0},     {142, kPrompt}, {143, 0},
+    {144, 0}, {145, 0},       {210, 0},       {211, 0}, {220, 0},     {221, 0},     {222, 0},       {223, 0},
+    {230, 0}, {231, 0},       {232, 0},       {233, 0}, {234, kOnce}, {235, kOnce}, {236, kOnce},   {237, 0},
+    {240, 0}, {241, 0},       {990, kOnce},   {991, 0},
 };
 
 TEST(Tables, FindAndAllSpanEveryTableInTheOrderAdded) {
@@ -44,22 +49,55 @@ TEST(SceneTable, RoomsRegisterEachOfTheGamesCodesOnce) {
         EXPECT_EQ(count, 1) << "scene " << code << " is registered by more than one room";
         EXPECT_TRUE(kGameScenes.count(code)) << "scene " << code << " is not one of the game's";
     }
-    for (const auto& [code, again] : kGameScenes) EXPECT_TRUE(seen.count(code)) << "no room registers scene " << code;
+    for (const auto& [code, flags] : kGameScenes) EXPECT_TRUE(seen.count(code)) << "no room registers scene " << code;
 }
 
 TEST(SceneTable, FindsEveryCodeWithItsBranchAndFlags) {
-    for (const auto& [code, again] : kGameScenes) {
+    for (const auto& [code, flags] : kGameScenes) {
         const advlib::SceneEntry* scene = advlib::FindScene(code);
         ASSERT_NE(scene, nullptr) << code;
         EXPECT_EQ(scene->code, code);
         EXPECT_NE(scene->branch, nullptr) << code;
-        EXPECT_EQ((scene->flags & advlib::kOnce) == 0, again) << "scene " << code;
+        EXPECT_EQ(scene->flags, flags) << "scene " << code;
     }
 }
 
 TEST(SceneTable, CodesWithoutABranchFindNothing) {
     for (const std::int16_t code : {0, 1, 100, 112, 124, 138, 146, 200, 212, 242, 989, 992, -110, 32767}) {
         EXPECT_EQ(advlib::FindScene(code), nullptr) << code;
+    }
+}
+
+// The scenes' short pictures, named, against the strings the game's design
+// quotes: erasers made from their drawings keep the quoted bytes.
+TEST(PictureList, ShortPicturesAreTheQuotedStrings) {
+    const std::map<std::string, std::string> kQuoted = {
+        {"DoorHandleErase", quoted::kDoorHandleErase},
+        {"SinkHandle", quoted::kSinkHandle},
+        {"SinkHandleErase", quoted::kSinkHandleErase},
+        {"SinkDoorOnFloor", quoted::kSinkDoorOnFloor},
+        {"Knife", quoted::kKnife},
+        {"KnifeErase", quoted::kKnifeErase},
+        {"IceboxDoorErase", quoted::kIceboxOpening},
+        {"BlueKeyErase", quoted::kBlueKeyErase},
+        {"DeskCloseUp", quoted::kDeskCloseUp},
+        {"RedKey", quoted::kRedKey},
+        {"RedKeyErase", quoted::kRedKeyErase},
+        {"ClosetHandleErase", quoted::kClosetHandleErase},
+        {"PillowTear", quoted::kPillowTear},
+        {"YellowKey", quoted::kYellowKey},
+        {"YellowKeyErase", quoted::kYellowKeyErase},
+        {"WestDoorHandleErase", quoted::kWestDoorHandleErase},
+        {"WestDoorOpening", quoted::kWestDoorOpening},
+        {"Strongbox", quoted::kStrongbox},
+        {"RedKeyTurned", quoted::kRedKeyTurned},
+        {"BlueKeyTurned", quoted::kBlueKeyTurned},
+        {"YellowKeyTurned", quoted::kYellowKeyTurned},
+    };
+    for (const auto& [name, text] : kQuoted) {
+        const picture::NamedPicture* found = picture::FindPicture(name);
+        ASSERT_NE(found, nullptr) << name << " is not a named picture";
+        EXPECT_EQ(found->text, text) << name;
     }
 }
 

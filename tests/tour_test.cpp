@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/advlib.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
 

@@ -143,6 +143,16 @@ TEST(WholeScript, EveryNamedPictureIsDrawnSomewhereInAWholeGame) {
     }
 }
 
+// The list of named pictures is the whole list: a drawing written out in a
+// scene instead of named shows here.
+TEST(WholeScript, EveryPictureOfAWholeGameIsANamedPicture) {
+    std::set<std::string> named;
+    for (const auto& picture : picture::NamedPictures()) named.insert(picture.text);
+    for (const std::string& drawn : DrawnPictures(PlayTour())) {
+        EXPECT_EQ(named.count(drawn), 1u) << drawn << " is drawn but has no name";
+    }
+}
+
 // The tour's pictures as designed: how many differ, how many erase, and
 // that the longest is the entrance wall.
 TEST(WholeScript, TourDrawsTheDesignedPicturesAndErasers) {

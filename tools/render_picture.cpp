@@ -1,7 +1,9 @@
 // Renders picture strings, one over the other, to a PNG:
-//   render_picture [--max] [--zoom N] OUT.png [--name NAME | STRING | -]...
-// --name NAME draws the game's picture of that name ("-" reads strings, one
-// a line, from standard input); --list prints every name there is.
+//   render_picture [--max] [--zoom N] OUT.png [NAME | --name NAME | STRING | -]...
+// A NAME (or --name NAME) draws the game's picture of that name, any other
+// argument is a picture string itself ("-" reads strings, one a line, from
+// standard input); --list prints every name there is.  For instance
+//   render_picture --zoom 2 door.png DoorWall DoorHandleErase DoorOpening
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -41,13 +43,15 @@ int main(int argc, char** argv) {
             out = arg;
         } else if (arg == "-") {
             for (std::string line; std::getline(std::cin, line);) pictures.push_back(line);
+        } else if (const picture::NamedPicture* named = picture::FindPicture(arg)) {
+            pictures.push_back(named->text);
         } else {
             pictures.push_back(arg);
         }
     }
     if (out.empty()) {
         std::fprintf(stderr,
-                     "usage: render_picture [--max] [--zoom N] OUT.png [--name NAME | STRING | -]...\n       "
+                     "usage: render_picture [--max] [--zoom N] OUT.png [NAME | --name NAME | STRING | -]...\n       "
                      "render_picture --list\n");
         return 2;
     }

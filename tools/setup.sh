@@ -10,5 +10,5 @@ packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
 # shellcheck source=packages.sh
 source "$here/tools/packages.sh"
 install_missing "${packages[@]}"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$here/build" -j"$(nproc)"

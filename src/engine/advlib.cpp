@@ -66,6 +66,7 @@ void DoCommand(const std::string& text) {
 }
 
 void NewGame() {
+    RequireScenes();
     Window().ClearPicture();
     Window().SetMessageText("");
     Window().SetInputText("");

@@ -43,7 +43,8 @@ public:
     virtual void ShowMessageBox(const std::string& title, const std::string& text, BoxIcon icon) = 0;
 };
 
-// The one window the game talks to.
+// The one window the game talks to.  Window() stops the program, saying
+// so, when no window has been set.
 void SetPlatform(Platform* platform);
 Platform& Window();
 

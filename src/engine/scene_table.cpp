@@ -1,5 +1,8 @@
 #include "engine/scene_table.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/tables.h"
 
 namespace advlib {
@@ -22,5 +25,14 @@ const SceneEntry* FindScene(std::int16_t code) {
 }
 
 std::vector<SceneEntry> RegisteredScenes() { return Rooms().All(); }
+
+void RequireScenes() {
+    if (Rooms().Find([](const SceneEntry&) { return true; })) return;
+    std::fputs(
+        "divudovud: no scene is registered, so there is no game to play.  Link the rooms whole: "
+        "the CMake target `game` (the `script` library as WHOLE_ARCHIVE), not `engine` alone.\n",
+        stderr);
+    std::abort();
+}
 
 }  // namespace advlib

@@ -11,10 +11,11 @@ namespace advlib {
 
 using SceneBranch = void (*)();
 
-// What a relayout may do with a scene.
+// What a scene is, beyond its branch.
 enum SceneFlags : unsigned {
     kRunsAgain = 0,  // a relayout runs the branch again to redraw it
     kOnce = 1,       // a step of the game (a key turned, the wife home): never run again by a relayout
+    kPrompt = 2,     // a code prompt: its branch asks for a code and judges it at the next Enter
 };
 
 struct SceneEntry {
@@ -32,5 +33,10 @@ const SceneEntry* FindScene(std::int16_t code);
 
 // Every registered scene, room by room in the order the rooms registered.
 std::vector<SceneEntry> RegisteredScenes();
+
+// Stops the program, naming what to link, when no room has registered a
+// scene: a program built without the rooms would otherwise play an empty
+// game.
+void RequireScenes();
 
 }  // namespace advlib

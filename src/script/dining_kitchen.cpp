@@ -26,7 +26,7 @@ void Scene110() {
 
 // The left leaf slides away: the western room through the opening.
 void Scene111() {
-    DrawPicture("0B210275215300 ");
+    DrawPicture(pictures::DoorHandleErase);
     DrawPicture(pictures::DoorOpening);
     advlib::GoFront = 210;
 }
@@ -45,20 +45,18 @@ void Scene120() {
     Row(11, "move sink", "．．． 絶対に無理です！", 0);
     Row(12, "kick icebox", "ガンッ！ 足をくじきそうになりました。", 0);
     if (!Holds(3, "knife")) {
-        DrawPicture("1B465370470385 ");
+        DrawPicture(pictures::SinkHandle);
         Row(5, "open sink", "中で何かが引っかかっているので開きません。", 0);
         Row(6, "kick sink", "戸が外れました。ナイフ(knife)が出てきました。", 125);
     } else {
-        DrawPicture("1L440445505435 L505435520460 L520460455470 L455470440445 ");
+        DrawPicture(pictures::SinkDoorOnFloor);
         Row(1, "look sink", "戸が外れています。", 0);
     }
 }
 
 // The refrigerator's lower door swings open.
 void Scene121() {
-    DrawPicture(
-        "0B325300335340 L330300330340 L240270240425 L240425250425 "
-        "L200400240400 ");
+    DrawPicture(pictures::IceboxDoorErase);
     DrawPicture(pictures::OpenIcebox);
     if (!Holds(1, "blue_key")) {
         DrawPicture(pictures::Cake);
@@ -81,19 +79,15 @@ void Scene122() {
 
 // The blue key is taken.
 void Scene123() {
-    DrawPicture(
-        "0L285355290350 L290350305350 L305350305355 L305355310355 "
-        "L310355310345 L310345305345 L305345305350 L290355295350 ");
+    DrawPicture(pictures::BlueKeyErase);
     Take(1, "blue_key");
 }
 
 // The sink door is kicked off: the knife lies beside it.
 void Scene125() {
-    DrawPicture("0B465370470385 ");
-    DrawPicture("1L440445505435 L505435520460 L520460455470 L455470440445 ");
-    DrawPicture(
-        "1L400450425430 L425430425435 L425435410455 L410455400450 "
-        "L400450385460 L385460390465 L390465405450 ");
+    DrawPicture(pictures::SinkHandleErase);
+    DrawPicture(pictures::SinkDoorOnFloor);
+    DrawPicture(pictures::Knife);
     Row(6, "take knife", "ナイフを取りました。", 126);
     Row(7, "look knife", "果物ナイフです。よく切れそうです。");
     Row(1, "look sink", "戸が外れています。");
@@ -101,9 +95,7 @@ void Scene125() {
 
 // The knife is taken.
 void Scene126() {
-    DrawPicture(
-        "0L400450425430 L425430425435 L425435410455 L410455400450 "
-        "L400450385460 L385460390465 L390465405450 ");
+    DrawPicture(pictures::KnifeErase);
     Take(3, "knife");
 }
 
@@ -153,12 +145,20 @@ const advlib::SceneEntry kScenes[] = {
 
 const picture::NamedPicture kPictures[] = {
     {"DoorWall", pictures::DoorWall},
+    {"DoorHandleErase", pictures::DoorHandleErase},
     {"DoorOpening", pictures::DoorOpening},
     {"KitchenWall", pictures::KitchenWall},
+    {"SinkHandle", pictures::SinkHandle},
+    {"SinkHandleErase", pictures::SinkHandleErase},
+    {"SinkDoorOnFloor", pictures::SinkDoorOnFloor},
+    {"Knife", pictures::Knife},
+    {"KnifeErase", pictures::KnifeErase},
+    {"IceboxDoorErase", pictures::IceboxDoorErase},
     {"OpenIcebox", pictures::OpenIcebox},
     {"Cake", pictures::Cake},
     {"CakeErase", pictures::CakeErase},
     {"BlueKeyOnShelf", pictures::BlueKeyOnShelf},
+    {"BlueKeyErase", pictures::BlueKeyErase},
     {"EntranceWall", pictures::EntranceWall},
     {"DeskWall", pictures::DeskWall},
 };

@@ -1,6 +1,8 @@
 // The dining-kitchen's four walls and the refrigerator.
 #pragma once
 
+#include "picture/erased.h"
+
 namespace pictures {
 
 // The door wall: sliding door to the western room, wall calendar.
@@ -20,6 +22,8 @@ inline constexpr char DoorOpening[] =
     "L235350320350 "
     "C265200012 L265200265192 L265200271200 "      // its clock
     "B270262320315 B277268320309 B255315320350 ";  // its television on the cabinet
+// The left leaf's handle taken away as the leaf slides open.
+inline constexpr char DoorHandleErase[] = "0B210275215300 ";  // left leaf's handle
 // The kitchen wall: refrigerator, cooker, sink cabinets.
 inline constexpr char KitchenWall[] =
     "1L000000100050 L750000650050 L000495100400 L750495650400 "  // ceiling and floor corners
@@ -40,6 +44,20 @@ inline constexpr char KitchenWall[] =
     "B550320555345 "
     "L495293575293 L499287571287 L495293499287 L575293571287 "   // sink basin
     "L535283535255 L535255556255 L556255556263 L535262545258 ";  // tap
+// The sink door's handle, while the door still hangs.
+inline constexpr char SinkHandle[] = "1B465370470385 ";  // sink door's handle
+inline constexpr const char* SinkHandleErase = picture::Erased<SinkHandle>;
+// The sink door lying flat on the floor in front of the cabinet.
+inline constexpr char SinkDoorOnFloor[] = "1L440445505435 L505435520460 L520460455470 L455470440445 ";  // the door
+// The fruit knife beside the sink door on the floor.
+inline constexpr char Knife[] =
+    "1L400450425430 L425430425435 L425435410455 L410455400450 "  // blade
+    "L400450385460 L385460390465 L390465405450 ";                // handle
+inline constexpr const char* KnifeErase = picture::Erased<Knife>;
+// Where the refrigerator's lower door swings open: what the open door hides.
+inline constexpr char IceboxDoorErase[] =
+    "0B325300335340 L330300330340 "                // the closed lower door's handle
+    "L240270240425 L240425250425 L200400240400 ";  // left edge, bottom edge, floor line where the door will stand
 // The refrigerator's lower door open, shelves inside.
 inline constexpr char OpenIcebox[] =
     "1L250270250425 L250270215283 L250425215484 L240270200283 "  // lower door swung open
@@ -67,6 +85,10 @@ inline constexpr char BlueKeyOnShelf[] =
     "1L285355290350 L290350305350 L305350305355 L305355310355 "  // the blue key
     "L310355310345 L310345305345 L305345305350 L290355295350 "
     "L264342335342 L250357335357 ";  // shelf edges mended
+// The blue key taken off the shelf (the shelf edges stay).
+inline constexpr char BlueKeyErase[] =
+    "0L285355290350 L290350305350 L305350305355 L305355310355 "  // the blue key
+    "L310355310345 L310345305345 L305345305350 L290355295350 ";
 
 // The front door at the end of its recessed entry, the low bookcase and the cordless telephone on it.
 inline constexpr char EntranceWall[] =

@@ -46,14 +46,11 @@ void Scene144() {
     Message("何も入っていません。 　　　　　　      [ヒント：backで元の画面に戻ります]");
     ClearCommands();
     ClearPicture();
-    DrawPicture(
-        "1L690260550000 B000260690275 L590275700450 B700450350500 "
-        "L350450250275 B235275250500 L250440280500 L600450485275 "
-        "L140275140500 ");
+    DrawPicture(pictures::DeskCloseUp);
     Row(0, "back", "", 140);
     if (!Holds(0, "red_key")) {
         Message("中に赤いカギ(red_key)が入っています。      [ヒント：backで元の画面に戻ります]");
-        DrawPicture("1B370345400375 L400360475360 L475360485375 L450360460375 ");
+        DrawPicture(pictures::RedKey);
         Row(1, "look red_key", "鉄でできています。", 0);
         Row(4, "take red_key", "赤いカギを取りました。", 145);
     }
@@ -61,19 +58,27 @@ void Scene144() {
 
 // The red key is taken.
 void Scene145() {
-    DrawPicture("0B370345400375 L400360475360 L475360485375 L450360460375 ");
+    DrawPicture(pictures::RedKeyErase);
     Take(0, "red_key");
 }
 
 }  // namespace
 
 const advlib::SceneEntry kScenes[] = {
-    {131, Scene131}, {132, Scene132}, {141, Scene141}, {142, Scene142},
-    {143, Scene143}, {144, Scene144}, {145, Scene145},
+    {131, Scene131, advlib::kPrompt},
+    {132, Scene132, advlib::kPrompt},
+    {141, Scene141},
+    {142, Scene142, advlib::kPrompt},
+    {143, Scene143},
+    {144, Scene144},
+    {145, Scene145},
 };
 
 const picture::NamedPicture kPictures[] = {
     {"ScreenText", pictures::ScreenText},
+    {"DeskCloseUp", pictures::DeskCloseUp},
+    {"RedKey", pictures::RedKey},
+    {"RedKeyErase", pictures::RedKeyErase},
 };
 
 const Room kRoom(kScenes, kPictures);

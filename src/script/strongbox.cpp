@@ -10,7 +10,7 @@ namespace {
 void Scene232() {
     DrawPicture(pictures::FrameErase);
     DrawPicture(pictures::FrameMoved);
-    DrawPicture("1B190165245220 B195170245215 C205195005 ");
+    DrawPicture(pictures::Strongbox);
     Row(0, "look", "ドア(door)，絵(picture)，金庫(strongbox)があります。");
     Row(5, "look strongbox", "カギ穴が３つあります。                        [ヒント：backで元の画面に戻ります]", 233);
     Row(6, "open strongbox", "開きません。");
@@ -36,25 +36,19 @@ void Scene233() {
 
 // A key in the left keyhole.
 void Scene234() {
-    DrawPicture(
-        "1L185400195385 L195385215405 L215405210420 L210420185400 "
-        "L205395240355 ");
+    DrawPicture(pictures::RedKeyTurned);
     advlib::KeyUseEnding(4);
 }
 
 // A key in the middle keyhole.
 void Scene235() {
-    DrawPicture(
-        "1L235400245385 L245385265405 L265405260420 L260420235400 "
-        "L255395290355 ");
+    DrawPicture(pictures::BlueKeyTurned);
     advlib::KeyUseEnding(5);
 }
 
 // A key in the right keyhole.
 void Scene236() {
-    DrawPicture(
-        "1L285400295385 L295385315405 L315405310420 L310420285400 "
-        "L305395340355 ");
+    DrawPicture(pictures::YellowKeyTurned);
     advlib::KeyUseEnding(6);
 }
 
@@ -85,7 +79,11 @@ const advlib::SceneEntry kScenes[] = {
 const picture::NamedPicture kPictures[] = {
     {"FrameErase", pictures::FrameErase},
     {"FrameMoved", pictures::FrameMoved},
+    {"Strongbox", pictures::Strongbox},
     {"StrongboxFront", pictures::StrongboxFront},
+    {"RedKeyTurned", pictures::RedKeyTurned},
+    {"BlueKeyTurned", pictures::BlueKeyTurned},
+    {"YellowKeyTurned", pictures::YellowKeyTurned},
     {"StrongboxOpen", pictures::StrongboxOpen},
 };
 

@@ -19,6 +19,11 @@ inline constexpr char FrameMoved[] =
     "L263192305192 "
     "B271197278204 B285198292215 "                               // window and door
     "L317215317203 L310203317184 L317184324203 L310203324203 ";  // tree
+// The strongbox in the wall where the picture hung: a box within a box and
+// the lock.
+inline constexpr char Strongbox[] =
+    "1B190165245220 B195170245215 "  // body and door
+    "C205195005 ";                   // lock
 // The strongbox from close by: frame, side, dial and three keyholes.
 inline constexpr char StrongboxFront[] =
     "1B110040470465 B130060450445 "                       // front and door
@@ -49,4 +54,15 @@ inline constexpr char StrongboxOpen[] =
     "L375360393360 L393360393379 L393379375379 L375379375398 "
     "L375398393398 ";
 
+// The three keys, one shape set 50 units apart, each standing slantwise in
+// its keyhole of the close-up: a bow of four lines and a shaft.
+inline constexpr char RedKeyTurned[] =
+    "1L185400195385 L195385215405 L215405210420 L210420185400 "  // bow
+    "L205395240355 ";                                            // shaft, into the left keyhole
+inline constexpr char BlueKeyTurned[] =
+    "1L235400245385 L245385265405 L265405260420 L260420235400 "  // bow
+    "L255395290355 ";                                            // shaft, into the middle keyhole
+inline constexpr char YellowKeyTurned[] =
+    "1L285400295385 L295385315405 L315405310420 L310420285400 "  // bow
+    "L305395340355 ";                                            // shaft, into the right keyhole
 }  // namespace pictures

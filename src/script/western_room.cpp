@@ -48,7 +48,7 @@ void Scene220() {
 
 // The right-hand closet panel is open: futon and pillow.
 void Scene221() {
-    DrawPicture("0B440260425295 B435265430290 ");
+    DrawPicture(pictures::ClosetHandleErase);
     DrawPicture(pictures::OpenCloset);
     Row(1, "look closet", "枕(pillow)，布団(futon)があります。");
     Row(3, "look pillow", "何かゴツゴツしています。");
@@ -58,9 +58,7 @@ void Scene221() {
     Row(8, "move pillow", "枕の下には、何もありません。");
     Row(9, "move futon", "布団の下には、何もありません。");
     if (Holds(2, "yellow_key")) {
-        DrawPicture(
-            "1L405210390220 L390220395230 L395230405225 L405225400220 "
-            "L400220405210 ");
+        DrawPicture(pictures::PillowTear);
         Row(3, "look pillow", "引き裂かれています。");
     } else {
         Answer(5, "枕の中から黄色いカギ(yellow_key)がでてきました。", 222);
@@ -70,17 +68,15 @@ void Scene221() {
 
 // The pillow is slit open: the yellow key lies on the futon.
 void Scene222() {
-    DrawPicture(
-        "1L405210390220 L390220395230 L395230405225 L405225400220 "
-        "L400220405210 ");
-    DrawPicture("1B375240380250 L380245395235 L395235400240 L390240395245 ");
+    DrawPicture(pictures::PillowTear);
+    DrawPicture(pictures::YellowKey);
     Row(3, "look yellow_key", "鉄でできています。");
     Row(5, "take yellow_key", "黄色いカギを取りました。", 223);
 }
 
 // The yellow key is taken.
 void Scene223() {
-    DrawPicture("0B375240380250 L380245395235 L395235400240 L390240395245 ");
+    DrawPicture(pictures::YellowKeyErase);
     Take(2, "yellow_key");
 }
 
@@ -101,10 +97,8 @@ void Scene230() {
 
 // The right-hand door panel is open.
 void Scene231() {
-    DrawPicture("0B550275555300 ");
-    DrawPicture(
-        "1B455215520355 L520215565190 L520355565380 B495285500365 "
-        "B455350495355 B455330495335 B455310495315 ");
+    DrawPicture(pictures::WestDoorHandleErase);
+    DrawPicture(pictures::WestDoorOpening);
     advlib::GoFront = 130;
 }
 
@@ -139,9 +133,18 @@ const advlib::SceneEntry kScenes[] = {
 };
 
 const picture::NamedPicture kPictures[] = {
-    {"WindowWall", pictures::WindowWall},           {"TvFace", pictures::TvFace},
-    {"ClosetWall", pictures::ClosetWall},           {"OpenCloset", pictures::OpenCloset},
-    {"DoorWallWest", pictures::DoorWallWest},       {"MirrorWall", pictures::MirrorWall},
+    {"WindowWall", pictures::WindowWall},
+    {"TvFace", pictures::TvFace},
+    {"ClosetWall", pictures::ClosetWall},
+    {"ClosetHandleErase", pictures::ClosetHandleErase},
+    {"OpenCloset", pictures::OpenCloset},
+    {"PillowTear", pictures::PillowTear},
+    {"YellowKey", pictures::YellowKey},
+    {"YellowKeyErase", pictures::YellowKeyErase},
+    {"DoorWallWest", pictures::DoorWallWest},
+    {"WestDoorHandleErase", pictures::WestDoorHandleErase},
+    {"WestDoorOpening", pictures::WestDoorOpening},
+    {"MirrorWall", pictures::MirrorWall},
     {"MirrorLettering", pictures::MirrorLettering},
 };
 

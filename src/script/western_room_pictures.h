@@ -1,6 +1,8 @@
 // The western room's four walls, the open closet and the mirror close up.
 #pragma once
 
+#include "picture/erased.h"
+
 namespace pictures {
 
 // The window wall: wall clock at 12:50, television on its cabinet, window and curtain.
@@ -38,6 +40,8 @@ inline constexpr char ClosetWall[] =
     "B130070460400 L295070295400 "                              // closet and the panels' meeting line
     "B150260165295 B155265160290 "                              // left panel's handle
     "B440260425295 B435265430290 ";                             // right panel's handle
+// The right panel's handle taken away as the panel slides open.
+inline constexpr char ClosetHandleErase[] = "0B440260425295 B435265430290 ";  // right panel's handle
 // The right closet panel slid open: shelf, folded futon and pillow, lower compartment.
 inline constexpr char OpenCloset[] =
     "1L295070308083 L460070447083 L308083447083 L308083308230 "  // upper compartment
@@ -48,6 +52,15 @@ inline constexpr char OpenCloset[] =
     "L457254449230 L310230376230 L424230449230 "
     "L380202420202 L420202428217 L428217420232 L420232380232 "  // pillow
     "L380232372217 L372217380202 ";
+// A jagged tear across the pillow.
+inline constexpr char PillowTear[] =
+    "1L405210390220 L390220395230 L395230405225 L405225400220 "  // the tear
+    "L400220405210 ";
+// The yellow key on the futon.
+inline constexpr char YellowKey[] =
+    "1B375240380250 "                              // bow
+    "L380245395235 L395235400240 L390240395245 ";  // shaft and bit
+inline constexpr const char* YellowKeyErase = picture::Erased<YellowKey>;
 // The mirror wall: standing mirror with a shelf unit beside it, and the sofa.
 inline constexpr char MirrorWall[] =
     "1L100050650050 L100050100400 L650050650400 L100400150400 "  // back wall, floor line
@@ -90,4 +103,12 @@ inline constexpr char DoorWallWest[] =
     "L203192245192 "
     "B211197218204 B225198232215 "                               // window and door
     "L257215257203 L250203257184 L257184264203 L250203264203 ";  // tree
+// The right-hand panel's handle taken away as the panel slides open.
+inline constexpr char WestDoorHandleErase[] = "0B550275555300 ";  // right-hand panel's handle
+// The dining-kitchen through the opened panel: its far wall in perspective
+// and a chair.
+inline constexpr char WestDoorOpening[] =
+    "1B455215520355 L520215565190 L520355565380 "  // far wall and its corners
+    "B495285500365 B455350495355 B455330495335 "   // a chair from the side: its back post and three bars
+    "B455310495315 ";
 }  // namespace pictures

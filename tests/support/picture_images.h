@@ -12,6 +12,7 @@
 #include "picture/picture.h"
 #include "script/tour.h"
 #include "support/line_geometry.h"
+#include "support/lit_pixels.h"
 #include "ui/image_platform.h"
 
 namespace images {
@@ -42,15 +43,6 @@ inline QImage Draw(const std::vector<std::string>& pictures, bool normal) {
     return window.picture.Image();
 }
 
-inline bool Lit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
-
-inline int LitCount(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += Lit(image, x, y);
-    return n;
-}
-
 struct Comparison {
     int stray = 0;         // lit in the actual image, dark in the expected one
     int cutElsewhere = 0;  // dark in the actual image, lit in the expected one, off the detail
@@ -70,14 +62,6 @@ inline Comparison Compare(const QImage& actual, const QImage& expected, const QI
         }
     }
     return c;
-}
-
-// Pixels lit in `before` and dark in `after`.
-inline int Removed(const QImage& before, const QImage& after) {
-    int n = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) n += Lit(before, x, y) && !Lit(after, x, y);
-    return n;
 }
 
 // Plays steps of the game on the current window.

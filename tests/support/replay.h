@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/advlib.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 
 namespace replay {
 

@@ -390,13 +390,20 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     if (qEnvironmentVariableIsSet("EXPECTED_WIDTH_RULES")) {
         EXPECT_EQ(rulesFit, qEnvironmentVariableIntValue("EXPECTED_WIDTH_RULES") == 1);
     }
+    const QRect client = form->centralWidget()->rect();
+    const int rightMargin = client.width() - (form->Text3->geometry().right() + 1);
     if (rulesFit) {
         EXPECT_NEAR(form->Picture1->width() * t, form->width() * t - 2000, t);
+        EXPECT_NEAR(form->Picture1->x() * t, 120, t) << "where the width rules put it";
     } else {
         EXPECT_LT(form->Picture1->width() * t, form->width() * t - 2000 - t);
         EXPECT_NEAR(form->Picture1->height(), form->Picture1->width() * 5172 / 7812.0, 1);
+        EXPECT_NEAR(form->Picture1->x(), rightMargin, 1) << "in the middle of the client area";
     }
-    const QRect client = form->centralWidget()->rect();
+    // The lines under the picture area and the item list beside it go with it.
+    EXPECT_EQ(form->Text1->x(), form->Picture1->x());
+    EXPECT_EQ(form->Text2->x(), form->Picture1->x());
+    EXPECT_EQ(form->Text3->x() - form->Picture1->x(), form->Picture1->width() + qRound(200 / t) - qRound(120 / t));
     for (QWidget* w :
          {static_cast<QWidget*>(form->Picture1), static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Text2),
           static_cast<QWidget*>(form->Text3), static_cast<QWidget*>(form->Label1)}) {
@@ -406,6 +413,8 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     form->normal_Click();
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->Picture1->size(), QSize(505, 333));
+    EXPECT_EQ(form->Picture1->pos(), QPoint(8, 8)) << "back at the designed place";
+    EXPECT_EQ(form->Text3->pos(), QPoint(520, 32));
     Maximise();
     EXPECT_TRUE(form->isMaximized());
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";

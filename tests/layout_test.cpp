@@ -210,10 +210,10 @@ TEST_P(WideScreen, LayoutsAgainFromACentredOneStartAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreen,
                          ::testing::Values(Screen{"1920x1080", 1920, 1041}, Screen{"1366x768", 1366, 729},
-                                           Screen{"2560x1080", 2560, 1041},
-                                           Screen{"2560x1440", 2560, 1401}, Screen{"3440x1440", 3440, 1401},
-                                           Screen{"1920x1080_at_1_5", 1280, 701}, Screen{"1920x1080_at_2", 960, 521},
-                                           Screen{"2560x1440_at_2", 1280, 701}, Screen{"1366x768_at_1_5", 910, 493}),
+                                           Screen{"2560x1080", 2560, 1041}, Screen{"2560x1440", 2560, 1401},
+                                           Screen{"3440x1440", 3440, 1401}, Screen{"1920x1080_at_1_5", 1280, 701},
+                                           Screen{"1920x1080_at_2", 960, 521}, Screen{"2560x1440_at_2", 1280, 701},
+                                           Screen{"1366x768_at_1_5", 910, 493}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the width rules fit (4:3 and 5:4 screens), they hold to the pixel.

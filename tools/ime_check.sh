@@ -2,30 +2,33 @@
 # Plays a command with a Japanese input method in hiragana mode, in a real
 # window, as most Japanese players keep one running:
 #   tools/ime_check.sh [GAME] [OUT_DIR]
-# (default: build/divudovud and /tmp/divudovud-ime).  On a throw-away desktop
-# with a jp106 keyboard it starts IBus with mozc, starts a game, switches the
-# input method to hiragana (Zenkaku_Hankaku), types "look" and Return, and
-# reads the message line back: it must give the answer to "look".  Saves
-# OUT_DIR/typed.png (after "look") and OUT_DIR/answer.png (after Return).
-# Needs xvfb openbox xdotool xclip imagemagick ibus ibus-mozc dbus.  mozc
-# does not run as root: started as root, the check runs as an ordinary user
-# of its own (IME_USER, default divudovud-ime), created if missing.
+# (default: build/divudovud and /tmp/divudovud-ime).  On a throw-away
+# desktop with a jp106 keyboard it starts IBus with mozc (IME=fcitx5: fcitx5
+# with mozc), starts a game, switches the input method to hiragana
+# (Zenkaku_Hankaku), types "look" and Return, and reads the message line
+# back: it must give the answer to "look".  Saves OUT_DIR/typed.png (after
+# "look") and OUT_DIR/answer.png (after Return).  A game whose input line
+# takes text from input methods fails: typed.png shows the preedit 「ぉおｋ」
+# and Return only commits it.
+# Needs xvfb openbox xdotool xclip imagemagick dbus, and ibus ibus-mozc or
+# fcitx5 fcitx5-mozc fcitx5-frontend-qt6.  mozc does not run as root:
+# started as root, the check runs as an ordinary user of its own (IME_USER,
+# default divudovud-ime), created if missing.  IME_KEEP=1 keeps the
+# desktop's folder (logs of X, the input method and the game).
 # Exit status: 0 the answer came, 1 it did not, 2 the desktop did not start.
-# IME_KEEP=1 keeps the desktop's folder (logs of X, IBus and the game).  A
-# game whose input line takes text from input methods fails: typed.png then
-# shows the preedit 「ぉおｋ」 and Return only commits it.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$here/build/divudovud}")
 out=${2:-/tmp/divudovud-ime}
 user=${IME_USER:-divudovud-ime}
+framework=${IME:-ibus}
 answer='ドア(door)，カレンダー(calender)があります。'
 
 if [ "$(id -u)" = 0 ]; then
   id "$user" >/dev/null 2>&1 ||
     useradd --system --create-home --home-dir "/var/tmp/$user" --shell /bin/bash "$user" || exit 2
   mkdir -p "$out" && chown "$user" "$out"
-  exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 IME_KEEP="${IME_KEEP:-}" HOME="$(getent passwd "$user" | cut -d: -f6)" \
+  exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 IME_KEEP="${IME_KEEP:-}" IME="$framework" HOME="$(getent passwd "$user" | cut -d: -f6)" \
     bash "$here/tools/ime_check.sh" "$game" "$out"
 fi
 
@@ -67,15 +70,33 @@ setxkbmap -model jp106 -layout jp || exit 2
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
   { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a'; bus=$p"; })"
 pids+=("$bus")
-ibus-daemon --panel=disable --emoji-extension=disable --xim >"$dir/ibus.log" 2>&1 &
-pids+=($!)
-# (Setting the engine answers 1 even where it is set: asked again.)
-wait_for 100 sh -c 'ibus list-engine | grep -q "mozc-jp "'
-ibus engine mozc-jp
-[ "$(ibus engine)" = mozc-jp ] || { echo "IBus did not take mozc"; cat "$dir/ibus.log"; exit 2; }
-echo "input method: $(ibus engine)"
+case $framework in
+  ibus)
+    ibus-daemon --panel=disable --emoji-extension=disable --xim >"$dir/ibus.log" 2>&1 &
+    pids+=($!)
+    # (Setting the engine answers 1 even where it is set: asked again.)
+    wait_for 100 sh -c 'ibus list-engine | grep -q "mozc-jp "'
+    ibus engine mozc-jp
+    [ "$(ibus engine)" = mozc-jp ] || { echo "IBus did not take mozc"; cat "$dir/ibus.log"; exit 2; }
+    echo "input method: IBus, $(ibus engine)"
+    export QT_IM_MODULE=ibus XMODIFIERS=@im=ibus GTK_IM_MODULE=ibus
+    ;;
+  fcitx5)
+    # One group: the Japanese keyboard and mozc, which Zenkaku_Hankaku
+    # (one of fcitx's own trigger keys) switches on.
+    mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+    printf '%s\n' '[Groups/0]' 'Name=Default' 'Default Layout=jp' 'DefaultIM=mozc' '' \
+      '[Groups/0/Items/0]' 'Name=keyboard-jp' 'Layout=' '' '[Groups/0/Items/1]' 'Name=mozc' 'Layout=' '' \
+      '[GroupOrder]' '0=Default' >"$XDG_CONFIG_HOME/fcitx5/profile"
+    fcitx5 --disable=wayland,notificationitem,classicui >"$dir/fcitx5.log" 2>&1 &
+    pids+=($!)
+    wait_for 100 sh -c 'fcitx5-remote >/dev/null' || { echo "fcitx5 did not start"; cat "$dir/fcitx5.log"; exit 2; }
+    echo "input method: fcitx5, mozc"
+    export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx GTK_IM_MODULE=fcitx
+    ;;
+  *) echo "no such input method framework: $framework"; exit 2 ;;
+esac
 
-export QT_IM_MODULE=ibus XMODIFIERS=@im=ibus GTK_IM_MODULE=ibus
 "$game" >"$dir/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
@@ -89,7 +110,6 @@ sleep 0.5
 xdotool key s
 sleep 0.8
 # Hiragana mode, as a player switches to it; mozc's server starts with it.
-ibus engine mozc-jp
 xdotool key Zenkaku_Hankaku
 sleep 1.5
 xdotool type --delay 120 look

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -79,6 +81,8 @@ struct BoxWatcher {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int seen = 0;
+    // Runs while the box is up, before it is closed.
+    std::function<void(QMessageBox*)> whileOpen;
     void Arm() {
         QTimer::singleShot(0, [this] { Close(); });
     }
@@ -92,6 +96,7 @@ struct BoxWatcher {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        if (whileOpen) whileOpen(box);
         box->button(QMessageBox::Ok)->click();
     }
 };
@@ -360,6 +365,30 @@ TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
     EXPECT_EQ(watcher.seen, 1);
     Type("yes");
     EXPECT_EQ(Message(), "はい．．．．．");
+}
+
+// Enter held as a person holds it: the box comes up while the key is still
+// down and takes its release.  When the box has closed, the press that
+// opened it is over; nothing answers a command nobody typed.
+TEST_F(Window, EnterReleasedWhileTheEndingBoxIsUpActsOnce) {
+    form->start->trigger();
+    advlib::SceneNo = 130;
+    advlib::RunScene();
+    Type("read picturebook");
+    ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
+    BoxWatcher watcher;
+    watcher.whileOpen = [](QMessageBox* box) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QWidget* focus = QApplication::focusWidget();
+        QApplication::sendEvent(focus ? focus : box, &release);
+    };
+    watcher.Arm();
+    Type("take money");
+    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(Message(), "") << "the ending leaves the message line empty";
+    // The next press is a press of its own, and answered.
+    Type("look");
+    EXPECT_EQ(Message(), "目の前に鬼神が立っています。");
 }
 
 TEST_F(Window, PictureStaysUntilCleared) {

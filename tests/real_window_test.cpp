@@ -131,6 +131,13 @@ public:
         while (windows() > before && t.elapsed() < 3000) Pause(50);
     }
     void Type(const QString& text) { Sh("xdotool", {"type", "--delay", "15", text}); }
+    // A key held down for a while, as a person presses it.
+    void Hold(const QString& key, int ms) {
+        Sh("xdotool", {"keydown", "--clearmodifiers", key});
+        Pause(ms);
+        Sh("xdotool", {"keyup", key});
+        Pause(60);
+    }
     void Click(int x, int y) {
         Sh("xdotool", {"mousemove", QString::number(x), QString::number(y)});
         Pause(30);
@@ -284,7 +291,11 @@ protected:
                 game.Click(input.x + input.w / 2, input.y + input.h / 2);
                 game.Keys({"ctrl+a", "BackSpace"});
                 game.Type(QString::fromStdString(s.text));
-                game.Keys({"Return"});
+                if (holdEnterMs > 0) {
+                    game.Hold("Return", holdEnterMs);
+                } else {
+                    game.Keys({"Return"});
+                }
                 break;
             case script::Step::kKey:
                 game.Keys({s.key == advlib::kKeyLeft    ? "Left"
@@ -343,10 +354,14 @@ protected:
         }
     }
 
-    // "take money": the wife's box comes up once and takes its own Enter.
+    // "take money", its Enter held as a person holds it (the box comes up
+    // while the key is still down): the wife's box comes up once and takes
+    // its own Enter, and the held press answers nothing more once it closes.
     void PlayEnding() {
         const int boxesBefore = expected->boxesShown;
+        holdEnterMs = 150;
         Do({"cmd take money"});
+        holdEnterMs = 0;
         EXPECT_EQ(expected->boxesShown, boxesBefore + 1);
         QString box;
         QElapsedTimer t;
@@ -371,6 +386,8 @@ protected:
     Rect maximisedClient;
     bool maximised = true;
     int failures = 0;
+    // How long a command's Enter is held down; 0 for a plain key press.
+    int holdEnterMs = 0;
 };
 
 TEST_F(RealWindow, TitleScreenThenEnterAndArrows) {

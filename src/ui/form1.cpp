@@ -384,9 +384,7 @@ void Form1::story_Click() { ShowMessageBox("Story", help::StoryText(), advlib::B
 void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advlib::BoxIcon::Information); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        handledKey_ = nullptr;
-    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
         // Keys of this window only (not of a message box or an open menu),
@@ -401,11 +399,23 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // (isAncestorOf counts a widget as its own ancestor.)
         const bool again = event == handledKey_ && key->key() == handledCode_ && handledBy_ && widget != handledBy_ &&
                            widget->isAncestorOf(handledBy_);
+        // A press is over when it has reached the window, the end of its
+        // way up, or, taken by a control on the way, when the event loop
+        // runs again.  Not at its release: a box the press opened takes the
+        // release while the press itself is still on its way.
+        if (again && widget == this) handledKey_ = nullptr;
         if (widget->window() == this && first && !again && !qobject_cast<QMenuBar*>(widget)) {
             handledKey_ = event;
             handledBy_ = widget;
             handledCode_ = key->key();
+            const unsigned press = ++pressNo_;
             advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
+            QMetaObject::invokeMethod(
+                this,
+                [this, press] {
+                    if (pressNo_ == press) handledKey_ = nullptr;
+                },
+                Qt::QueuedConnection);
         }
     }
     return QMainWindow::eventFilter(watched, event);

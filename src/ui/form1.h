@@ -117,10 +117,12 @@ private:
     QSize NormalSize() const;
 
     // The key press being handled and the widget it was first given to,
-    // until its key is released.
+    // until it has travelled up to the window; presses counted, so that the
+    // end of one is not taken for the end of a later one at the same address.
     const QEvent* handledKey_ = nullptr;
     QPointer<QWidget> handledBy_;
     int handledCode_ = 0;
+    unsigned pressNo_ = 0;
 
     // The text boxes' style, shared by the message and input lines.
     std::unique_ptr<PanelStyle> panelStyle_;

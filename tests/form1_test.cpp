@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QFontInfo>
+#include <QInputMethod>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -191,6 +194,61 @@ TEST_F(Window, InputLineAsksForPlainLatinInput) {
     EXPECT_TRUE(hints & Qt::ImhPreferLatin);
     EXPECT_TRUE(hints & Qt::ImhNoPredictiveText);
     EXPECT_TRUE(form->Text2->inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhLatinOnly) << "as the input method asks";
+}
+
+// A Japanese input method left in hiragana mode would turn "look" into
+// 「ぉおｋ」: the input line tells input methods it takes no input from
+// them, so every key reaches it as typed.
+TEST_F(Window, InputLineTakesKeysAsTypedWhateverTheInputMethod) {
+    form->start->trigger();
+    ASSERT_EQ(QApplication::focusObject(), form->Text2);
+    // What an input method asks the focused widget, both ways it asks.
+    auto answer = [](const QVariant& v) { return !v.isValid() ? "no answer" : v.toBool() ? "true" : "false"; };
+    EXPECT_STREQ(answer(QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant())), "false");
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+    QApplication::sendEvent(form->Text2, &query);
+    EXPECT_STREQ(answer(query.value(Qt::ImEnabled)), "false");
+    EXPECT_TRUE(query.value(Qt::ImHints).toInt() & Qt::ImhLatinOnly) << "the hints still answered";
+
+    QTest::keyClicks(form->Text2, "look");
+    EXPECT_EQ(form->Text2->text(), "look");
+    QTest::keyClick(form->Text2, Qt::Key_Backspace);
+    QTest::keyClicks(form->Text2, "k");
+    QTest::keyClick(form->Text2, Qt::Key_Home);
+    QTest::keyClick(form->Text2, Qt::Key_Delete);
+    QTest::keyClicks(form->Text2, "l");
+    EXPECT_EQ(form->Text2->text(), "look") << "edited as any text box is";
+    QTest::keyClick(form->Text2, Qt::Key_Return);
+    EXPECT_EQ(Message(), "ドア(door)，カレンダー(calender)があります。");
+    EXPECT_EQ(form->Text2->text(), "");
+}
+
+// To a screen reader the input line is the editable text box it always was.
+TEST_F(Window, InputLineIsAnEditableTextBoxToAssistiveTools) {
+    form->start->trigger();
+    auto* plain = new QLineEdit(form->centralWidget());
+    plain->setAccessibleName(QStringLiteral("コマンド"));
+    plain->setGeometry(form->Text2->geometry());
+    plain->show();
+    for (QLineEdit* box : {form->Text2, plain}) box->setText("look door");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->Text2);
+    QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(plain);
+    ASSERT_TRUE(line && expected);
+    EXPECT_EQ(line->role(), QAccessible::EditableText);
+    EXPECT_EQ(line->role(), expected->role());
+    EXPECT_EQ(line->text(QAccessible::Name), "コマンド");
+    EXPECT_TRUE(line->state().editable);
+    EXPECT_TRUE(line->state().focusable);
+    EXPECT_TRUE(line->state().focused);
+    EXPECT_FALSE(line->state().readOnly);
+    for (QAccessible::InterfaceType type :
+         {QAccessible::TextInterface, QAccessible::EditableTextInterface, QAccessible::ActionInterface}) {
+        EXPECT_EQ(line->interface_cast(type) != nullptr, expected->interface_cast(type) != nullptr) << type;
+    }
+    ASSERT_TRUE(line->textInterface());
+    EXPECT_EQ(line->textInterface()->text(0, line->textInterface()->characterCount()), "look door");
+    line->editableTextInterface()->replaceText(0, 4, "open");
+    EXPECT_EQ(form->Text2->text(), "open door") << "written through the screen reader's text interface";
 }
 
 // Normal chosen in the normal layout leaves the window where the player
@@ -376,13 +434,20 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     if (qEnvironmentVariableIsSet("EXPECTED_WIDTH_RULES")) {
         EXPECT_EQ(rulesFit, qEnvironmentVariableIntValue("EXPECTED_WIDTH_RULES") == 1);
     }
+    const QRect client = form->centralWidget()->rect();
+    const int rightMargin = client.width() - (form->Text3->geometry().right() + 1);
     if (rulesFit) {
         EXPECT_NEAR(form->Picture1->width() * t, form->width() * t - 2000, t);
+        EXPECT_NEAR(form->Picture1->x() * t, 120, t) << "where the width rules put it";
     } else {
         EXPECT_LT(form->Picture1->width() * t, form->width() * t - 2000 - t);
         EXPECT_NEAR(form->Picture1->height(), form->Picture1->width() * 5172 / 7812.0, 1);
+        EXPECT_NEAR(form->Picture1->x(), rightMargin, 1) << "in the middle of the client area";
     }
-    const QRect client = form->centralWidget()->rect();
+    // The lines under the picture area and the item list beside it go with it.
+    EXPECT_EQ(form->Text1->x(), form->Picture1->x());
+    EXPECT_EQ(form->Text2->x(), form->Picture1->x());
+    EXPECT_EQ(form->Text3->x() - form->Picture1->x(), form->Picture1->width() + qRound(200 / t) - qRound(120 / t));
     for (QWidget* w :
          {static_cast<QWidget*>(form->Picture1), static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Text2),
           static_cast<QWidget*>(form->Text3), static_cast<QWidget*>(form->Label1)}) {
@@ -392,6 +457,8 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     form->normal_Click();
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->Picture1->size(), QSize(505, 333));
+    EXPECT_EQ(form->Picture1->pos(), QPoint(8, 8)) << "back at the designed place";
+    EXPECT_EQ(form->Text3->pos(), QPoint(520, 32));
     Maximise();
     EXPECT_TRUE(form->isMaximized());
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";

@@ -145,20 +145,75 @@ TEST_P(WideScreen, EveryControlFitsAndThePictureKeepsItsShape) {
     EXPECT_EQ(c.input.height, rules.input.height);
     EXPECT_EQ(c.message.width, c.picture.width);
     EXPECT_EQ(c.input.width, c.picture.width);
-    EXPECT_EQ(c.items.left, px(c.picture.width + 200));
     EXPECT_EQ(c.items.width, rules.items.width);
     EXPECT_EQ(c.items.height, px(c.picture.height - 360));
-    EXPECT_EQ(c.label.left, px(c.picture.width + 600));
     EXPECT_EQ(c.scaleHeight, 5000);
-    EXPECT_EQ(c.picture.left, 120);
     EXPECT_EQ(c.picture.top, 120);
+    // Moved sideways as a whole: the places relative to the picture area
+    // are those of the rules.
+    const double dx = c.picture.left - 120;
+    EXPECT_EQ(c.message.left, c.picture.left);
+    EXPECT_EQ(c.input.left, c.picture.left);
+    EXPECT_EQ(c.items.left, px(c.picture.width + 200) + dx);
+    EXPECT_EQ(c.label.left, px(c.picture.width + 600) + dx);
+    EXPECT_EQ(c.items.top, 480);
+    EXPECT_EQ(c.label.top, 120);
+}
+
+// The width the smaller picture area leaves is shared out on both sides:
+// the whole of the controls stands in the middle of the client area.
+TEST_P(WideScreen, TheControlsStandInTheMiddle) {
+    const Screen s = GetParam();
+    const double C = s.width * kTpp;
+    const layout::Controls c = layout::Maximised(layout::Designed(), C, C, kTpp, s.height * kTpp);
+    const double leftMargin = c.picture.left;
+    const double rightMargin = C - layout::Right(c);
+    EXPECT_GT(leftMargin, 120) << "moved away from the left edge";
+    EXPECT_NEAR(leftMargin, rightMargin, kTpp) << "as much space on either side, to a pixel";
+    EXPECT_EQ(std::fmod(c.picture.left, kTpp), 0) << "on a whole pixel";
+}
+
+// Laid out again from whatever the controls are now (Maximum chosen again,
+// a screen changed while maximised, Normal after Maximum), the layouts give
+// what they give from the designed controls: a centred layout does not move
+// further along, nor leave the next layout off to one side.
+TEST_P(WideScreen, LayoutsAgainFromACentredOneStartAfresh) {
+    const Screen s = GetParam();
+    const double C = s.width * kTpp, H = s.height * kTpp;
+    const layout::Controls centred = layout::Maximised(layout::Designed(), C, C, kTpp, H);
+    ASSERT_GT(centred.picture.left, 120);
+    auto same = [](const layout::Controls& a, const layout::Controls& b, const char* what) {
+        SCOPED_TRACE(what);
+        for (auto [x, y] : {std::pair{a.picture, b.picture},
+                            {a.message, b.message},
+                            {a.input, b.input},
+                            {a.items, b.items},
+                            {a.label, b.label}}) {
+            EXPECT_EQ(x.left, y.left);
+            EXPECT_EQ(x.top, y.top);
+            EXPECT_EQ(x.width, y.width);
+            EXPECT_EQ(x.height, y.height);
+            EXPECT_EQ(x.fontSize, y.fontSize);
+        }
+    };
+    const Screen square{"1280x1024", 1280, 966};
+    const double sc = square.width * kTpp, sh = square.height * kTpp;
+    same(layout::Maximised(centred, C, C, kTpp, H), centred, "Maximum again");
+    same(layout::Maximised(centred, sc, sc, kTpp, sh), layout::Maximised(layout::Designed(), sc, sc, kTpp, sh),
+         "maximised on a 5:4 screen");
+    same(layout::Normal(centred, kTpp), layout::Normal(layout::Designed(), kTpp), "Normal");
+    // Too small a screen for the width rules: nothing is relaid, and nothing
+    // is left off to one side either.
+    const layout::Controls small = layout::Maximised(centred, 12000, 12000, kTpp, 9000);
+    for (const layout::Control& k : {small.picture, small.message, small.input}) EXPECT_EQ(k.left, 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreen,
                          ::testing::Values(Screen{"1920x1080", 1920, 1041}, Screen{"1366x768", 1366, 729},
-                                           Screen{"2560x1440", 2560, 1401}, Screen{"3440x1440", 3440, 1401},
-                                           Screen{"1920x1080_at_1_5", 1280, 701}, Screen{"1920x1080_at_2", 960, 521},
-                                           Screen{"2560x1440_at_2", 1280, 701}, Screen{"1366x768_at_1_5", 910, 493}),
+                                           Screen{"2560x1080", 2560, 1041}, Screen{"2560x1440", 2560, 1401},
+                                           Screen{"3440x1440", 3440, 1401}, Screen{"1920x1080_at_1_5", 1280, 701},
+                                           Screen{"1920x1080_at_2", 960, 521}, Screen{"2560x1440_at_2", 1280, 701},
+                                           Screen{"1366x768_at_1_5", 910, 493}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the width rules fit (4:3 and 5:4 screens), they hold to the pixel.

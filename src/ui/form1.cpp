@@ -20,6 +20,7 @@
 #include "script/title_pictures.h"
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
+#include "ui/input_line.h"
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
@@ -120,13 +121,14 @@ Form1::Form1() {
     Text1->setPalette(grey);
     Text1->setAccessibleName(QStringLiteral("メッセージ"));
 
-    Text2 = new QLineEdit(client);
+    Text2 = new InputLine(client);
     panelStyle_ = std::make_unique<PanelStyle>();
     Text1->setStyle(panelStyle_.get());
     Text2->setStyle(panelStyle_.get());
     Text2->setAccessibleName(QStringLiteral("コマンド"));
-    // Commands are plain Latin letters: an input method left in Japanese
-    // mode is asked not to turn them into full-width text.
+    // Commands are plain Latin letters.  The input line takes no text from
+    // input methods at all (InputLine); these hints also ask any that still
+    // look at it for plain Latin text.
     Text2->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText |
                                Qt::ImhNoAutoUppercase);
 

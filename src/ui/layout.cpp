@@ -19,8 +19,40 @@ Controls Designed() {
 
 double ReadBack(double twips, double twipsPerPixel) { return std::round(twips / twipsPerPixel) * twipsPerPixel; }
 
-Controls Normal(const Controls& current, double tpp) {
+namespace {
+
+double Left(const Controls& c) {
+    double left = c.picture.left;
+    for (const Control* k : {&c.message, &c.input, &c.items, &c.label}) left = std::min(left, k->left);
+    return left;
+}
+
+// Every control moved sideways by dx, so that they keep their places
+// relative to each other.
+Controls Shifted(const Controls& current, double dx) {
     Controls c = current;
+    for (Control* k : {&c.picture, &c.message, &c.input, &c.items, &c.label}) k->left += dx;
+    return c;
+}
+
+// The controls moved as a whole until the picture area is back at the
+// designed left, where the layout rules place things from.
+Controls AtDesignedLeft(const Controls& current) {
+    return Shifted(current, Designed().picture.left - current.picture.left);
+}
+
+// The controls moved as a whole so that the space left of them and the
+// space right of them in the client area differ by at most a pixel.
+Controls Centred(const Controls& current, double clientWidth, double tpp) {
+    const double left = Left(current);
+    const double spare = clientWidth - (Right(current) - left);
+    return Shifted(current, ReadBack(spare / 2 - left, tpp));
+}
+
+}  // namespace
+
+Controls Normal(const Controls& current, double tpp) {
+    Controls c = AtDesignedLeft(current);
     c.picture.height = ReadBack(5000, tpp);
     c.picture.width = ReadBack(7572, tpp);
     c.scaleHeight = 4956;
@@ -143,19 +175,21 @@ double Right(const Controls& c) {
 
 Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double tpp, double clientHeight) {
     const int F = MaximisedFontSize(outerWidth);
-    if (F == 0) return FitDesigned(current, clientWidth, clientHeight, tpp);
-    Controls c = FromPictureWidth(current, F, clientWidth - 2000, tpp);
+    const Controls base = AtDesignedLeft(current);
+    if (F == 0) return FitDesigned(base, clientWidth, clientHeight, tpp);
+    Controls c = FromPictureWidth(base, F, clientWidth - 2000, tpp);
     // Too tall for the client area: the picture area's height is what is
     // left above the text lines, and its width follows from its shape.
     const double margin = current.picture.top;
     if (Bottom(c) + margin <= clientHeight) return c;
     const double below = c.input.top + c.input.height - c.picture.height;
     const double height = clientHeight - margin - below;
-    c = FromPictureWidth(current, F, std::max(0.0, height) * 7812 / 5172.0, tpp);
+    c = FromPictureWidth(base, F, std::max(0.0, height) * 7812 / 5172.0, tpp);
     // Whole pixels can round a pixel over: one pixel narrower at a time.
     while (Bottom(c) + margin > clientHeight && c.picture.width > tpp)
-        c = FromPictureWidth(current, F, c.picture.width - tpp, tpp);
-    return c;
+        c = FromPictureWidth(base, F, c.picture.width - tpp, tpp);
+    // Narrower than the width rules made it: centred in the spare width.
+    return Centred(c, clientWidth, tpp);
 }
 
 }  // namespace layout

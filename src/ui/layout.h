@@ -30,7 +30,8 @@ Controls Designed();
 // A value as the window reports it back: whole pixels, in twips.
 double ReadBack(double twips, double twipsPerPixel);
 
-// The normal layout applied to the current controls.
+// The normal layout applied to the current controls, the whole of them
+// back at the designed left first (a maximised layout may have moved them).
 Controls Normal(const Controls& current, double twipsPerPixel);
 
 // The layout font size for a maximised window of outer width W (twips):
@@ -43,7 +44,9 @@ int MaximisedFontSize(double outerWidth);
 // would run past the bottom (wide screens), the picture area is made
 // smaller, keeping its shape, until the text lines fit with a bottom
 // margin as wide as the top one; everything placed by the picture area
-// follows it.
+// follows it, and the whole of them (picture area, both lines, item list
+// and label) is centred in the width it leaves.  Where the width rules
+// fit, the controls start at the designed left, as the rules place them.
 Controls Maximised(const Controls& current, double outerWidth, double clientWidth, double twipsPerPixel,
                    double clientHeight = std::numeric_limits<double>::infinity());
 

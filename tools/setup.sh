@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, if any are
 # missing (apt-get, with sudo when not root), then configures and builds.
+# Arguments are passed to CMake's configure step (tools/test.sh passes
+# -DDIVUDOVUD_WERROR=ON).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
@@ -10,5 +12,5 @@ packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
 # shellcheck source=packages.sh
 source "$here/tools/packages.sh"
 install_missing "${packages[@]}"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$here/build" -j"$(nproc)"

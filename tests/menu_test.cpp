@@ -216,7 +216,8 @@ TEST_F(Menus, EveryAccessKeyOfAnOpenMenuChoosesItsItem) {
     for (const Typed typed : {Typed::Latin, Typed::HalfWidthKana, Typed::FullWidthKana})
         for (const AccessKey& key : kItemKeys) {
             const char* kana = typed == Typed::FullWidthKana ? key.fullWidth : key.halfWidth;
-            SCOPED_TRACE(std::string(key.item) + (typed == Typed::Latin ? " by Latin" : " by kana " + std::string(kana)));
+            SCOPED_TRACE(std::string(key.item) +
+                         (typed == Typed::Latin ? " by Latin" : " by kana " + std::string(kana)));
             QMenu* menu = Open(menus[key.menu], key.title);
             ASSERT_NE(menu, nullptr);
             std::vector<std::unique_ptr<QSignalSpy>> spies;
@@ -252,7 +253,8 @@ TEST_F(Menus, OtherKanaChooseNothing) {
     QMenu* const menus[] = {form->file, form->display, form->help};
     for (QMenu* menu : menus)
         for (QAction* action : menu->actions()) action->disconnect(form.get());
-    for (const QString& kana : {QStringLiteral("ｽﾞ"), QStringLiteral("ズ"), QStringLiteral("セ"), QStringLiteral("す")}) {
+    for (const QString& kana :
+         {QStringLiteral("ｽﾞ"), QStringLiteral("ズ"), QStringLiteral("セ"), QStringLiteral("す")}) {
         SCOPED_TRACE(kana.toStdString());
         QMenu* menu = Open(form->file, Qt::Key_F);
         ASSERT_NE(menu, nullptr);
@@ -269,7 +271,7 @@ TEST_F(Menus, OtherKanaChooseNothing) {
 // title's menu.
 TEST_F(Menus, KanaKeyOfATitleOpensItsMenuFromTheKeyboard) {
     const std::vector<std::pair<QString, QMenu*>> titles = {
-        {"ﾌ", form->file}, {"ﾋ", form->display}, {"ﾍ", form->help},
+        {"ﾌ", form->file},  {"ﾋ", form->display},  {"ﾍ", form->help},
         {"フ", form->file}, {"ヒ", form->display}, {"ヘ", form->help},
     };
     for (const auto& [kana, menu] : titles) {

@@ -1,6 +1,7 @@
 // The menu bar on Qt's offscreen platform: every caption is drawn whole, and
-// both of its access keys (the Latin letter and the half-width katakana
-// letter of kana input) choose it.
+// both of its access keys (the Latin letter and the katakana letter of kana
+// input) choose it.  The caption holds the kana key in its half-width form;
+// a kana keyboard layout or an input method types the full-width one.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -186,40 +187,46 @@ TEST_F(Menus, EveryMenuTitleShowsItsWholeCaption) {
 }
 
 struct AccessKey {
-    const char* item;  // for the trace
-    int menu;          // 0 File, 1 View, 2 Help
-    Qt::Key title;     // the Latin key of its menu
-    Qt::Key latin;     // the item's Latin key
-    const char* kana;  // the item's kana key, as kana input types it
-    int index;         // the item it chooses
+    const char* item;       // for the trace
+    int menu;               // 0 File, 1 View, 2 Help
+    Qt::Key title;          // the Latin key of its menu
+    Qt::Key latin;          // the item's Latin key
+    const char* halfWidth;  // the item's kana key as its caption holds it
+    const char* fullWidth;  // the same key as a kana keyboard types it
+    int index;              // the item it chooses
 };
 
 const AccessKey kItemKeys[] = {
-    {"ｹﾞｰﾑ開始", 0, Qt::Key_F, Qt::Key_S, "ｽ", 0}, {"ｹﾞｰﾑ終了", 0, Qt::Key_F, Qt::Key_X, "ｼ", 1},
-    {"標準", 1, Qt::Key_V, Qt::Key_N, "ﾋ", 0},     {"最大", 1, Qt::Key_V, Qt::Key_M, "ｻ", 1},
-    {"遊び方", 2, Qt::Key_H, Qt::Key_P, "ｱ", 0},   {"ｺﾏﾝﾄﾞ", 2, Qt::Key_H, Qt::Key_C, "ｺ", 1},
-    {"ｽﾄｰﾘｰ", 2, Qt::Key_H, Qt::Key_S, "ｽ", 2},    {"ﾊﾞｰｼﾞｮﾝ情報", 2, Qt::Key_H, Qt::Key_A, "ﾊ", 3},
+    {"ｹﾞｰﾑ開始", 0, Qt::Key_F, Qt::Key_S, "ｽ", "ス", 0}, {"ｹﾞｰﾑ終了", 0, Qt::Key_F, Qt::Key_X, "ｼ", "シ", 1},
+    {"標準", 1, Qt::Key_V, Qt::Key_N, "ﾋ", "ヒ", 0},     {"最大", 1, Qt::Key_V, Qt::Key_M, "ｻ", "サ", 1},
+    {"遊び方", 2, Qt::Key_H, Qt::Key_P, "ｱ", "ア", 0},   {"ｺﾏﾝﾄﾞ", 2, Qt::Key_H, Qt::Key_C, "ｺ", "コ", 1},
+    {"ｽﾄｰﾘｰ", 2, Qt::Key_H, Qt::Key_S, "ｽ", "ス", 2},    {"ﾊﾞｰｼﾞｮﾝ情報", 2, Qt::Key_H, Qt::Key_A, "ﾊ", "ハ", 3},
 };
 
-// Either key of an item, typed in its open menu, chooses that item and no
-// other, and closes the menu.  The window's own handlers are cut off, so
-// that End game does not end the test and no help box waits for a click.
-TEST_F(Menus, BothAccessKeysOfAnOpenMenuChooseTheirItem) {
+enum class Typed { Latin, HalfWidthKana, FullWidthKana };
+
+// Any key of an item (its Latin letter, its kana in either width), typed in
+// its open menu, chooses that item and no other, and closes the menu.  The
+// window's own handlers are cut off, so that End game does not end the test
+// and no help box waits for a click.
+TEST_F(Menus, EveryAccessKeyOfAnOpenMenuChoosesItsItem) {
     QMenu* const menus[] = {form->file, form->display, form->help};
     for (QMenu* menu : menus)
         for (QAction* action : menu->actions()) action->disconnect(form.get());
-    for (const bool kana : {false, true})
+    for (const Typed typed : {Typed::Latin, Typed::HalfWidthKana, Typed::FullWidthKana})
         for (const AccessKey& key : kItemKeys) {
-            SCOPED_TRACE(std::string(key.item) + (kana ? " by kana " + std::string(key.kana) : " by Latin"));
+            const char* kana = typed == Typed::FullWidthKana ? key.fullWidth : key.halfWidth;
+            SCOPED_TRACE(std::string(key.item) +
+                         (typed == Typed::Latin ? " by Latin" : " by kana " + std::string(kana)));
             QMenu* menu = Open(menus[key.menu], key.title);
             ASSERT_NE(menu, nullptr);
             std::vector<std::unique_ptr<QSignalSpy>> spies;
             for (QAction* action : menu->actions())
                 spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
-            if (kana)
-                SendKana(menu, QString::fromUtf8(key.kana));
-            else
+            if (typed == Typed::Latin)
                 QTest::keyClick(menu, key.latin);
+            else
+                SendKana(menu, QString::fromUtf8(kana));
             for (int i = 0; i < static_cast<int>(spies.size()); ++i)
                 EXPECT_EQ(spies[i]->count(), i == key.index ? 1 : 0) << i;
             EXPECT_FALSE(menu->isVisible());
@@ -227,18 +234,46 @@ TEST_F(Menus, BothAccessKeysOfAnOpenMenuChooseTheirItem) {
         }
 }
 
+// Kana keyboards send 「ス」 for the key of ｽ.
 TEST_F(Menus, KanaKeyOfStartGameStartsTheGame) {
-    QMenu* menu = Open(form->file, Qt::Key_F);
-    ASSERT_NE(menu, nullptr);
-    SendKana(menu, QStringLiteral("ｽ"));
-    EXPECT_EQ(advlib::SceneNo, 110);
-    EXPECT_EQ(form->Text2->text(), "");
+    for (const QString& kana : {QStringLiteral("ｽ"), QStringLiteral("ス")}) {
+        SCOPED_TRACE(kana.toStdString());
+        advlib::ResetState();
+        QMenu* menu = Open(form->file, Qt::Key_F);
+        ASSERT_NE(menu, nullptr);
+        SendKana(menu, kana);
+        EXPECT_EQ(advlib::SceneNo, 110);
+        EXPECT_EQ(form->Text2->text(), "");
+    }
+}
+
+// Neither another kana nor its voiced form stands for a kana key: 「ｽﾞ」
+// and 「ズ」 are not 「ｽ」.
+TEST_F(Menus, OtherKanaChooseNothing) {
+    QMenu* const menus[] = {form->file, form->display, form->help};
+    for (QMenu* menu : menus)
+        for (QAction* action : menu->actions()) action->disconnect(form.get());
+    for (const QString& kana :
+         {QStringLiteral("ｽﾞ"), QStringLiteral("ズ"), QStringLiteral("セ"), QStringLiteral("す")}) {
+        SCOPED_TRACE(kana.toStdString());
+        QMenu* menu = Open(form->file, Qt::Key_F);
+        ASSERT_NE(menu, nullptr);
+        QSignalSpy started(form->start, &QAction::triggered);
+        SendKana(menu, kana);
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_TRUE(menu->isVisible());
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
 }
 
 // With the menu bar navigated from the keyboard (a title highlighted after
-// Escape closed its menu), a title's kana key opens that title's menu.
+// Escape closed its menu), a title's kana key, in either width, opens that
+// title's menu.
 TEST_F(Menus, KanaKeyOfATitleOpensItsMenuFromTheKeyboard) {
-    const std::vector<std::pair<QString, QMenu*>> titles = {{"ﾌ", form->file}, {"ﾋ", form->display}, {"ﾍ", form->help}};
+    const std::vector<std::pair<QString, QMenu*>> titles = {
+        {"ﾌ", form->file},  {"ﾋ", form->display},  {"ﾍ", form->help},
+        {"フ", form->file}, {"ヒ", form->display}, {"ヘ", form->help},
+    };
     for (const auto& [kana, menu] : titles) {
         SCOPED_TRACE(kana.toStdString());
         QMenu* open = Open(form->help, Qt::Key_H);

@@ -211,7 +211,8 @@ TEST_P(DeviceResolution, ErasuresLeaveNoStrayDevicePixel) {
             drawn.push_back(e.erase);
             EXPECT_EQ(images::Removed(DrawFresh(drawn, s), without), 0);
             // On its own, a detail erased leaves nothing at all.
-            const std::string alone = "1" + e.erase.substr(1);
+            std::string alone = e.erase;
+            alone[0] = '1';
             EXPECT_EQ(images::LitCount(DrawFresh({alone, e.erase}, s)), 0);
         }
     }

@@ -209,7 +209,7 @@ TEST(PictureStructure, FrameEraseIsTheFrameAtTheEndOfTheDoorWall) {
     // Index of the 16th primitive from the end.
     std::size_t i = 1;
     for (std::size_t k = 0; k + 16 < prims.size(); ++k) i += prims[k].kind == 'C' ? 11 : 14;
-    EXPECT_EQ(std::string(pictures::FrameErase), "0" + wall.substr(i));
+    EXPECT_EQ(std::string(pictures::FrameErase), std::string("0").append(wall, i));
     const auto erase = ReadPicture(pictures::FrameErase);
     EXPECT_FALSE(erase.foreground);
     ExpectSameList(erase.primitives, {prims.end() - 16, prims.end()});

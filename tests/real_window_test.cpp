@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -544,6 +545,33 @@ TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {
 
 TEST_F(RealWindow, ShortestWin) {
     Play({{"new"}, {"key down"}, {"cmd read picturebook"}, {"cmd take money"}, {"cmd yes"}, {"new"}});
+}
+
+// A dock links the launcher to the window whose WM_CLASS class the
+// launcher names.
+TEST_F(RealWindow, LauncherNamesTheWindowsClass) {
+    QFile launcher(QString::fromLocal8Bit(qgetenv("DIVUDOVUD_LAUNCHER")));
+    ASSERT_TRUE(launcher.open(QIODevice::ReadOnly)) << "DIVUDOVUD_LAUNCHER: " << launcher.fileName().toStdString();
+    const auto named = QRegularExpression(R"(^StartupWMClass=(.*)$)", QRegularExpression::MultilineOption)
+                           .match(QString::fromUtf8(launcher.readAll()));
+    // WM_CLASS(STRING) = "instance", "class"
+    const auto wmClass =
+        QRegularExpression(R"re(= "([^"]*)", "([^"]*)")re").match(Sh("xprop", {"-id", game.Window(), "WM_CLASS"}));
+    ASSERT_TRUE(wmClass.hasMatch());
+    ASSERT_TRUE(named.hasMatch()) << "the launcher names no window class";
+    EXPECT_EQ(named.captured(1).toStdString(), wmClass.captured(2).toStdString());
+}
+
+// A kana keyboard layout types 「ス」 for the key marked 「ｽ」 in
+// "ｹﾞｰﾑ開始(&S&ｽ)": it starts the game.
+TEST_F(RealWindow, KanaKeyboardStartsTheGame) {
+    const auto layout = QRegularExpression(R"(layout:\s+(\S+))").match(Sh("setxkbmap", {"-query"}));
+    ASSERT_TRUE(layout.hasMatch()) << "setxkbmap (x11-xkb-utils) is needed";
+    Sh("setxkbmap", {"-layout", "jp", "-variant", "kana"});
+    game.Menu("alt+f", "kana_SU");
+    Sh("setxkbmap", {"-layout", layout.captured(1)});
+    script::PlayStep("new");
+    Check({"new by kana"});
 }
 
 }  // namespace

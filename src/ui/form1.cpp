@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
@@ -49,6 +51,33 @@ std::int16_t VirtualKey(int key) {
             if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::int16_t>(112 + key - Qt::Key_F1);
             return 0;
     }
+}
+
+// How bright a colour looks (the relative luminance of sRGB).
+double Luminance(QColor c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour for text on a background of the game's own: the theme's, where
+// it reads there (4.5:1, as for body text), else black or white, whichever
+// reads better.  A dark theme's white text is no use on the grey boxes.
+QColor ReadableOn(QColor background, QColor themed) {
+    if (Contrast(themed, background) >= 4.5) return themed;
+    return Contrast(Qt::black, background) >= Contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// A box's palette: its own background, and text that reads on it.
+void SetBackground(QWidget* box, QColor background, QColor themedText) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, ReadableOn(background, themedText));
+    box->setPalette(pal);
 }
 
 std::int16_t ShiftState(Qt::KeyboardModifiers m) {
@@ -105,20 +134,11 @@ Form1::Form1() {
 
     Picture1 = new PictureBox(client);
     Picture1->setAccessibleName(QStringLiteral("画面"));
-    QPalette pal = Picture1->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(pal);
-    Picture1->image.SetFore(palette().color(QPalette::HighlightedText));
     UseImage(&Picture1->image);
 
     Text1 = new MessageLine(client);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::StrongFocus);
-    // Background colours through the palette, not a style sheet: a style
-    // sheet would make every repaint of these boxes go the slow way.
-    QPalette grey = Text1->palette();
-    grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    Text1->setPalette(grey);
     Text1->setAccessibleName(QStringLiteral("メッセージ"));
 
     Text2 = new InputLine(client);
@@ -140,13 +160,12 @@ Form1::Form1() {
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QPalette light = Text3->palette();
-    light.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    Text3->setPalette(light);
     Text3->setAccessibleName(QStringLiteral("アイテム"));
 
     Label1 = new QLabel(QStringLiteral("Item"), client);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ColourFixedBackgrounds();
 
     BuildMenus();
 
@@ -163,6 +182,20 @@ Form1::Form1() {
 Form1::~Form1() {
     qApp->removeEventFilter(this);
     advlib::SetPlatform(nullptr);
+}
+
+void Form1::ColourFixedBackgrounds() {
+    // Through the palette, not a style sheet: a style sheet would make every
+    // repaint of these boxes go the slow way.
+    const QPalette theme = palette();
+    SetBackground(Text1, QColor(0xC0, 0xC0, 0xC0), theme.color(QPalette::Text));
+    SetBackground(Text3, QColor(0xE0, 0xE0, 0xE0), theme.color(QPalette::Text));
+    // The picture area: black, its lines and letters in the colour of
+    // highlighted text.
+    QPalette black = Picture1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Picture1->setPalette(black);
+    Picture1->image.SetFore(ReadableOn(Qt::black, theme.color(QPalette::HighlightedText)));
 }
 
 void Form1::BuildMenus() {

@@ -101,6 +101,9 @@ protected:
 
 private:
     void BuildMenus();
+    // The colours of the boxes whose background the game fixes itself, and
+    // of the text on them, for the desktop's present theme.
+    void ColourFixedBackgrounds();
     void Apply(const layout::Controls& controls);
     // The scene step after a relayout, except where running it again would
     // replay a step of the game rather than redraw it.

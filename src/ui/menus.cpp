@@ -60,14 +60,21 @@ QChar LatinKey(const QString& caption) {
     return {};
 }
 
-// A key whose text is the kana access key of one of the captions, told as
-// the Latin access key of the same caption, so that Qt chooses it exactly as
-// it does for that letter.
+// A kana in the one width that compares: a kana keyboard layout or an input
+// method types full-width 「ス」 for the key that a caption marks with
+// half-width 「ｽ」.  A voiced kana typed as two half-width letters, 「ｽﾞ」,
+// becomes the one letter 「ズ」.
+QString OneWidth(const QString& kana) { return kana.normalized(QString::NormalizationForm_KC); }
+
+// A key whose text is the kana access key of one of the captions, in either
+// width, told as the Latin access key of the same caption, so that Qt
+// chooses it exactly as it does for that letter.
 std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QAction*>& actions) {
-    if (event.text().size() != 1) return nullptr;
-    const QChar typed = event.text().at(0);
+    const QString typed = OneWidth(event.text());
+    if (typed.size() != 1) return nullptr;
     for (const QAction* action : actions) {
-        if (!action->isVisible() || KanaKey(action->text()) != typed) continue;
+        const QChar kana = KanaKey(action->text());
+        if (!action->isVisible() || kana.isNull() || OneWidth(QString(kana)) != typed) continue;
         const QChar latin = LatinKey(action->text());
         if (latin.isNull() || latin.unicode() > 0x7F) return nullptr;
         return std::make_unique<QKeyEvent>(event.type(), latin.toUpper().unicode(), event.modifiers(),

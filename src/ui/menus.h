@@ -1,7 +1,8 @@
 // The menus of the game's menu bar.  Each caption carries two access keys,
 // "ｹﾞｰﾑ開始(&S&ｽ)": a Latin letter for direct input and a half-width
 // katakana letter for kana input.  These menus show such captions whole and
-// answer both keys.
+// answer both keys, the kana one in either width (kana keyboards type
+// full-width 「ス」 for 「ｽ」).
 #pragma once
 
 #include <QMenu>

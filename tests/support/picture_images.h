@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ struct Comparison {
 // from a crossing primitive is one of its pixels.
 inline Comparison Compare(const QImage& actual, const QImage& expected, const QImage& detail) {
     Comparison c;
-    auto at = [](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ") "; };
+    auto at = [](int x, int y) { return QStringLiteral("(%1,%2) ").arg(x).arg(y).toStdString(); };
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
             const bool a = Lit(actual, x, y), e = Lit(expected, x, y);

@@ -305,9 +305,12 @@ public:
         kept.push_back({'C', x, y, r, 0, c, {}, 0});
         FakeWindow::DrawCircle(x, y, r, c);
     }
+    // A printed line moves the print position down a line, as the
+    // picture area's does.
     void PrintText(const std::string& text) override {
         kept.push_back({'T', printX, printY, 0, 0, kFore, text, fontSize});
         FakeWindow::PrintText(text);
+        printY += fontSize * 20;
     }
 };
 

@@ -46,9 +46,9 @@ picture	src/picture/picture.cpp	s/if (lead == 0xF4) high = 0x8F;/if (lead == 0xF
 picture	src/picture/picture.cpp	s/lead >= 0xC2 && lead <= 0xDF/lead >= 0xC0 \&\& lead <= 0xDF/	C0/C1 overlong leads accepted
 picture	src/picture/picture.cpp	s/if (lead == 0xE0) low = 0xA0;/if (lead == 0xE0) low = 0x80;/	three-byte overlong forms (E0 80..9F) accepted
 picture	src/picture/picture.cpp	s/if (lead == 0xF0) low = 0x90;/if (lead == 0xF0) low = 0x80;/	four-byte overlong forms (F0 80..8F) accepted
-picture	src/picture/picture.cpp	s/bool ok = extra > 0 && i + extra < text.size();/bool ok = extra > 0 \&\& i + extra <= text.size();/	a sequence cut short by the end read past it
+picture	src/picture/picture.cpp	s/for (int k = 1; ok && k <= extra; ++k)/for (int k = 1; ok \&\& k < extra; ++k)/	a sequence's last byte not looked at
 picture	src/picture/picture.cpp	s/std::min(pos + 3, s.size())/std::min(pos + 2, s.size())/	a field two characters wide
-picture	src/picture/picture.cpp	s/if (!started && (c == U'+' || c == U'-'))/if (c == U'+' || c == U'-')/	a sign read after the digits
+picture	src/picture/picture.cpp	/^        started = true;/d	a sign read after the digits
 picture	src/picture/picture.cpp	s/c == U'.' && scale == 0.0/c == U'.'/	a second decimal point read
 picture	src/picture/picture.cpp	s/step = 11;/step = 12;/	a circle takes 12 characters
 picture	src/picture/picture.cpp	s/case 'B': w.DrawBox/case 'B': w.DrawLine/	a box drawn as a line
@@ -57,7 +57,7 @@ play	src/engine/advlib.cpp	/if (scene && (scene->flags & kOnce)) return;/d	a rel
 play	src/engine/advlib.cpp	/^void RunSceneAgain/,/^}/{/if (CodeWait != 0) return;/d}	a relayout judges an armed code prompt
 play	src/engine/advlib.cpp	/^void NewGame/,/^}/{/CodeWait = 0;/d}	a new game leaves a code prompt armed
 play	src/engine/advlib.cpp	/^void ShowItems/,/^}/{s/"\\r\\n"/"\\n"/}	the item list's lines joined by a line feed alone
-play	src/script/dining_kitchen.cpp	s/Take(3, "knife");/Take(3, "");/	the knife taken never reaches the pocket
+play	src/script/western_room.cpp	s/advlib::GoFront = 130;/advlib::GoFront = 0;/	the western room's door leads nowhere: a dead end
 play	src/script/ending.cpp	/advlib::Window().SetPrintPosition(x, y);/d	the final screen printed on from the last line printed
 picture_area	src/ui/picture_image.cpp	/imageSteps_ = std::min(imageSteps_, kept_.size());/d	EndRepeat no longer re-syncs its image index
 picture_area	src/ui/picture_image.cpp	s/if (n == 0 || repeatFrom_ < n) return;/if (n == 0 || repeatFrom_ <= n) return;/	a repeat of the whole picture kept twice
@@ -76,6 +76,8 @@ run_mutants() {
   build="$scratch/build"
   mkdir -p "$tree"
   (cd "$here" && git ls-files -co --exclude-standard -z | xargs -0 cp --parents -t "$tree")
+  # A fault may leave a name unused: a warning, not a stop, in the copy.
+  sed -i -e 's/ -Werror)/)/' "$tree/CMakeLists.txt"
   configure "$tree" "$build"
   local targets=()
   for target in picture play picture_area; do

@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each one in turn.
 #   tools/fuzz.sh [SECONDS] [JOBS]    (default: 60 seconds a target, 4 jobs)
-#   tools/fuzz.sh --mutants [SECONDS] (default: 60 seconds a fault)
+#   tools/fuzz.sh --mutants [SECONDS [WORDS]]  (default: 60 seconds a fault;
+#                                     WORDS: only the faults whose text has them)
 # Installs clang and its runtime libraries first if they are missing (apt-get,
 # with sudo when not root).  What a run finds is left in build-fuzz/found/TARGET/;
 # copy a crash into fuzz/reproducers/TARGET/ once it is mended, and the tests
@@ -70,7 +71,7 @@ EOF
 }
 
 run_mutants() {
-  local seconds=$1 scratch tree build planted=0 caught=0
+  local seconds=$1 only=$2 scratch tree build planted=0 caught=0
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/divudovud-mutants.XXXXXX")
   tree="$scratch/tree"
   build="$scratch/build"
@@ -88,6 +89,7 @@ run_mutants() {
 
   local target file script what
   while IFS=$'\t' read -r target file script what; do
+    [[ "$what" == *"$only"* ]] || continue
     planted=$((planted + 1))
     cp "$tree/$file" "$scratch/original"
     sed -i -e "$script" "$tree/$file"
@@ -122,7 +124,7 @@ run_mutants() {
 }
 
 if [ "${1:-}" = "--mutants" ]; then
-  run_mutants "${2:-60}"
+  run_mutants "${2:-60}" "${3:-}"
   exit $?
 fi
 

@@ -30,6 +30,7 @@
 //   s      + 1 byte   a new user scale: 7500 by 4956 or by 5000
 //   i                 a look at the image and at its paint
 //   anything else: nothing
+// The last action of an input is followed by a look as well.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -223,12 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         image.ForgetChanged();
         shown = now;
-        if (look) {
+        if (look || i >= size) {
             const QImage fresh = Fresh(image, kept);
             FUZZ_CHECK(now == fresh, "the kept drawing is what drawing it fresh at this size shows");
-            // Printed text painted at a fractional ratio lands a fraction of
-            // a pixel apart from the image's (Qt renders its glyphs through
-            // the painter's scale): there only the lines are compared.
+            // Printed text painted at a fractional ratio comes out with other
+            // smoothed edges than in the image (seen at 1.25 and 1.5): there
+            // only drawings without text are compared.
             const double ratio = image.DevicePixelRatio();
             const bool text = std::any_of(kept.begin(), kept.end(), [](const Call& c) { return c.kind == 'T'; });
             if (!text || ratio == std::floor(ratio)) {
@@ -236,6 +237,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    FUZZ_CHECK(image.Image() == Fresh(image, kept), "at the end, the kept drawing is what drawing it fresh shows");
     return 0;
 }

@@ -228,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QImage fresh = Fresh(image, kept);
             FUZZ_CHECK(now == fresh, "the kept drawing is what drawing it fresh at this size shows");
             // Printed text painted at a fractional ratio comes out with other
-            // smoothed edges than in the image (seen at 1.25 and 1.5): there
+            // smoothed edges than in the image (seen at 1.25): there
             // only drawings without text are compared.
             const double ratio = image.DevicePixelRatio();
             const bool text = std::any_of(kept.begin(), kept.end(), [](const Call& c) { return c.kind == 'T'; });

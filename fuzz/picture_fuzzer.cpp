@@ -1,15 +1,20 @@
-// Any bytes as a picture string: read, then drawn onto a recording surface
-// in both layouts' user scales.  What the reader promises:
-//  - the foreground colour only from an exact "1" in first place;
-//  - letters only from the bytes "L", "B" and "C", and no more primitives
-//    than the string has room for;
-//  - every field finite and within what three characters can read;
-//  - the drawing is what was read, in the chosen colour, and never clears.
-#include <algorithm>
-#include <cmath>
+// Any bytes as a picture string: read by the game and, beside it, by a
+// strict reader of this file's own, then drawn onto a recording window.
+// What the game must do:
+//  - read the string as this file's reader does: the same colour, the same
+//    primitives at the same character positions, the same field values;
+//  - draw exactly what was read, in the chosen colour, and never clear.
+//
+// This file's reader decodes UTF-8 by the rules alone: a character is one
+// code point in its shortest form, no surrogate and no more than U+10FFFF;
+// every byte of anything else is one character of its own that matches
+// nothing.  It decodes first and judges the value afterwards, where the
+// game judges each byte as it goes, so that the two do not share a mistake.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "fake_window.h"
@@ -17,105 +22,132 @@
 
 namespace {
 
-// What "999" reads: the largest field, times 10.
-constexpr float kLargestField = 9990;
+// Stands for a byte that is no part of a character: it is no letter, digit,
+// blank, sign or point, so it matches nothing.
+constexpr char32_t kNoCharacter = 0xFFFFFFFF;
 
-// A recording surface with a user scale over a pixel area, as the picture
-// area is in the normal (7500 x 4956) and the maximised (7500 x 5000)
-// layout.  Each point is also turned into pixels the way the area does.
-class ScaledWindow : public FakeWindow {
-public:
-    ScaledWindow(double scaleHeight, int pixelWidth, int pixelHeight)
-        : scaleHeight_(scaleHeight), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight) {}
+// The code point of a well formed sequence of `length` bytes at `at`.
+std::optional<char32_t> Decoded(const std::uint8_t* data, std::size_t size, std::size_t at, int length) {
+    if (at + length > size) return std::nullopt;
+    // The lead byte's marker: 110xxxxx, 1110xxxx or 11110xxx.
+    static constexpr std::uint8_t kMask[] = {0, 0, 0xE0, 0xF0, 0xF8};
+    static constexpr std::uint8_t kMark[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    if ((data[at] & kMask[length]) != kMark[length]) return std::nullopt;
+    char32_t value = data[at] & static_cast<std::uint8_t>(~kMask[length]);
+    for (int k = 1; k < length; ++k) {
+        if ((data[at + k] & 0xC0) != 0x80) return std::nullopt;
+        value = value << 6 | (data[at + k] & 0x3F);
+    }
+    // The smallest value that needs this many bytes.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[length]) return std::nullopt;  // overlong
+    if (value >= 0xD800 && value <= 0xDFFF) return std::nullopt;
+    if (value > 0x10FFFF) return std::nullopt;
+    return value;
+}
 
-    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour c) override {
-        Pixels(x1, y1);
-        Pixels(x2, y2);
-        FakeWindow::DrawLine(x1, y1, x2, y2, c);
+std::u32string Characters(const std::uint8_t* data, std::size_t size) {
+    std::u32string out;
+    for (std::size_t at = 0; at < size;) {
+        if (data[at] < 0x80) {
+            out.push_back(data[at++]);
+            continue;
+        }
+        bool found = false;
+        for (int length = 2; length <= 4 && !found; ++length) {
+            if (const auto c = Decoded(data, size, at, length)) {
+                out.push_back(*c);
+                at += length;
+                found = true;
+            }
+        }
+        if (!found) {
+            out.push_back(kNoCharacter);
+            ++at;
+        }
     }
-    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour c) override {
-        Pixels(x1, y1);
-        Pixels(x2, y2);
-        FakeWindow::DrawBox(x1, y1, x2, y2, c);
-    }
-    void DrawCircle(float x, float y, float r, advlib::Colour c) override {
-        Pixels(x, y);
-        FUZZ_CHECK(std::isfinite(r), "a radius is a number");
-        FakeWindow::DrawCircle(x, y, r, c);
-    }
+    return out;
+}
 
-private:
-    void Pixels(float x, float y) const {
-        FUZZ_CHECK(std::isfinite(x) && std::isfinite(y), "a point is a number");
-        // No further out than the largest field reaches: a pixel position
-        // that fits an int.
-        const double px = std::floor(x * pixelWidth_ / kScaleWidth + 0.5);
-        const double py = std::floor(y * pixelHeight_ / scaleHeight_ + 0.5);
-        FUZZ_CHECK(std::fabs(px) <= kLargestField * pixelWidth_ / kScaleWidth + 1 &&
-                       std::fabs(py) <= kLargestField * pixelHeight_ / scaleHeight_ + 1,
-                   "a point lies within the fields' reach");
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A field of three characters (fewer where the string ends).  Blanks (a
+// space or a tab) are passed over wherever they stand; then a sign, only as
+// the first thing, digits and a single point, up to anything else.  The
+// digits are gathered as a whole number and the point's place, so the value
+// comes out of one division, not of the game's running sum.
+float Field(const std::u32string& s, std::size_t at) {
+    std::u32string kept;
+    for (std::size_t k = at; k < at + 3 && k < s.size(); ++k) {
+        if (s[k] != U' ' && s[k] != U'\t') kept.push_back(s[k]);
     }
-    static constexpr double kScaleWidth = 7500;
-    double scaleHeight_;
-    int pixelWidth_, pixelHeight_;
+    std::size_t k = 0;
+    bool negative = false;
+    if (k < kept.size() && (kept[k] == U'+' || kept[k] == U'-')) negative = kept[k++] == U'-';
+    long whole = 0;
+    long tenths = 1;  // ten to the number of digits after the point
+    bool point = false;
+    for (; k < kept.size(); ++k) {
+        if (IsDigit(kept[k])) {
+            whole = whole * 10 + static_cast<long>(kept[k] - U'0');
+            if (point) tenths *= 10;
+        } else if (kept[k] == U'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    const double value = static_cast<double>(whole) * 10.0 / static_cast<double>(tenths);
+    return static_cast<float>(negative ? -value : value);
+}
+
+struct Read {
+    bool foreground = false;
+    std::vector<Drawn> primitives;  // colour left 0
 };
 
-int Step(char kind) { return kind == 'C' ? 11 : 14; }
+Read ReadStrictly(const std::uint8_t* data, std::size_t size) {
+    const std::u32string s = Characters(data, size);
+    Read out;
+    out.foreground = !s.empty() && s[0] == U'1';
+    // p counts characters from 1; its letter is s[p - 1].
+    for (std::size_t p = 2; p <= s.size();) {
+        const char32_t letter = s[p - 1];
+        if (letter != U'L' && letter != U'B' && letter != U'C') break;
+        Drawn d{static_cast<char>(letter), Field(s, p), Field(s, p + 3), Field(s, p + 6), 0, 0};
+        if (letter != U'C') d.d = Field(s, p + 9);
+        out.primitives.push_back(d);
+        p += letter == U'C' ? 11 : 14;
+    }
+    return out;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string picture(reinterpret_cast<const char*>(data), size);
+    const Read want = ReadStrictly(data, size);
+
     const picture::PictureText text = picture::ReadPicture(picture);
-
-    FUZZ_CHECK(text.foreground == (size > 0 && data[0] == '1'), "foreground only from an exact 1");
-
-    // Primitive k stands at character position p(k) (counted from 1), and a
-    // character takes at least one byte, so its letter is a byte at index
-    // p(k) - 1 or later, after the letter before it.
-    std::size_t position = 2;
-    std::size_t byte = 0;
-    bool ascii = true;
-    for (std::size_t i = 0; i < size; ++i) ascii = ascii && data[i] < 0x80;
-    for (const picture::Primitive& prim : text.primitives) {
-        FUZZ_CHECK(prim.kind == 'L' || prim.kind == 'B' || prim.kind == 'C', "a primitive is L, B or C");
-        FUZZ_CHECK(position <= size, "no more primitives than the string has room for");
-        byte = std::max(byte, position - 1);
-        while (byte < size && data[byte] != static_cast<std::uint8_t>(prim.kind)) ++byte;
-        FUZZ_CHECK(byte < size, "a primitive's letter is a byte of its own");
-        if (ascii) FUZZ_CHECK(byte == position - 1, "an ASCII string's letters stand at their positions");
-        ++byte;
-        const int fields = prim.kind == 'C' ? 3 : 4;
-        for (int f = 0; f < 4; ++f) {
-            const float v = prim.field[f];
-            FUZZ_CHECK(std::isfinite(v) && std::fabs(v) <= kLargestField, "a field is what three characters read");
-            if (f >= fields) FUZZ_CHECK(v == 0, "a circle's fourth field is 0");
-        }
-        position += Step(prim.kind);
-    }
-    if (ascii) {
-        // The reader stopped at the first place that holds no letter.
-        const bool more =
-            position <= size && (data[position - 1] == 'L' || data[position - 1] == 'B' || data[position - 1] == 'C');
-        FUZZ_CHECK(!more, "an ASCII string is read up to its first non-letter");
+    FUZZ_CHECK(text.foreground == want.foreground, "the colour character is read as the rules read it");
+    FUZZ_CHECK(text.primitives.size() == want.primitives.size(), "as many primitives as the rules read");
+    for (std::size_t i = 0; i < want.primitives.size(); ++i) {
+        const picture::Primitive& got = text.primitives[i];
+        const Drawn& w = want.primitives[i];
+        FUZZ_CHECK(got.kind == w.kind, "each primitive's letter stands where the rules put it");
+        const float fields[4] = {w.a, w.b, w.c, w.d};
+        for (int f = 0; f < 4; ++f) FUZZ_CHECK(got.field[f] == fields[f], "each field reads as the rules read it");
     }
 
-    // Normal layout over 501 x 329 pixels, maximised over 1143 x 755.
-    struct Scale {
-        double height;
-        int pixelWidth, pixelHeight;
-    };
-    for (const Scale& scale : {Scale{4956, 501, 329}, Scale{5000, 1143, 755}}) {
-        ScaledWindow window(scale.height, scale.pixelWidth, scale.pixelHeight);
-        picture::DrawPicture(picture);
-        FUZZ_CHECK(window.clears == 0, "drawing never clears");
-        FUZZ_CHECK(window.drawn.size() == text.primitives.size(), "each primitive read is drawn once");
-        const advlib::Colour colour = text.foreground ? FakeWindow::kFore : FakeWindow::kBack;
-        for (std::size_t i = 0; i < text.primitives.size(); ++i) {
-            const picture::Primitive& p = text.primitives[i];
-            const Drawn want{p.kind, p.field[0], p.field[1], p.field[2], p.field[3], colour};
-            FUZZ_CHECK(window.drawn[i] == want, "the drawing is what was read");
-        }
+    FakeWindow window;
+    picture::DrawPicture(picture);
+    FUZZ_CHECK(window.clears == 0, "drawing never clears");
+    const advlib::Colour colour = want.foreground ? FakeWindow::kFore : FakeWindow::kBack;
+    FUZZ_CHECK(window.drawn.size() == want.primitives.size(), "each primitive is drawn once");
+    for (std::size_t i = 0; i < want.primitives.size(); ++i) {
+        Drawn w = want.primitives[i];
+        w.colour = colour;
+        FUZZ_CHECK(window.drawn[i] == w, "the drawing is what the rules read, in the chosen colour");
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Bytes as a player's actions on a recording window.  After every action
-// the game must be sane, and at the end of the input the game must still
-// be winnable from where it stands.
+// the game must be sane and, once a game has started, still winnable from
+// where it stands; a relayout must leave the kept picture as it was.
 //
 // The actions, one byte each unless said otherwise (a text format, so that
 // seeds and reproducers read as a record of play):
@@ -186,7 +186,8 @@ std::unordered_set<std::string>& Winnable() {
 
 // Whether the final screen can be reached from the state by the game's
 // own commands, arrows and codes, without a new game: a breadth-first
-// search, bounded, that stops at the first state known to be winnable.
+// search, bounded, that stops at the first state known to be winnable and
+// leaves the game as it found it.
 bool CanStillWin(const GameState& start) {
     if (start.scene == kFinalScreen) return true;
     auto& winnable = Winnable();
@@ -223,6 +224,8 @@ bool CanStillWin(const GameState& start) {
             }
         }
     }
+    // The game goes on from where it stood.
+    Restore(start);
     SetPlatform(shown);
     for (int n = won; n >= 0; n = nodes[n].parent) winnable.insert(nodes[n].key);
     return won >= 0;
@@ -273,6 +276,58 @@ void CheckSane(const FakeWindow& window, const GameState& before, const std::str
     }
 }
 
+// A recording window that also keeps, in order, every drawing step since
+// the picture was last cleared, as the window's picture area keeps them.
+class PictureWindow : public FakeWindow {
+public:
+    struct Step {
+        char kind;  // 'L', 'B', 'C', or 'T' for printed text
+        float a, b, c, d;
+        advlib::Colour colour;
+        std::string text;
+        float points;
+        bool operator==(const Step&) const = default;
+    };
+    std::vector<Step> kept;
+
+    void ClearPicture() override {
+        kept.clear();
+        FakeWindow::ClearPicture();
+    }
+    void DrawLine(float x1, float y1, float x2, float y2, advlib::Colour c) override {
+        kept.push_back({'L', x1, y1, x2, y2, c, {}, 0});
+        FakeWindow::DrawLine(x1, y1, x2, y2, c);
+    }
+    void DrawBox(float x1, float y1, float x2, float y2, advlib::Colour c) override {
+        kept.push_back({'B', x1, y1, x2, y2, c, {}, 0});
+        FakeWindow::DrawBox(x1, y1, x2, y2, c);
+    }
+    void DrawCircle(float x, float y, float r, advlib::Colour c) override {
+        kept.push_back({'C', x, y, r, 0, c, {}, 0});
+        FakeWindow::DrawCircle(x, y, r, c);
+    }
+    // A printed line moves the print position down a line, as the
+    // picture area's does.
+    void PrintText(const std::string& text) override {
+        kept.push_back({'T', printX, printY, 0, 0, kFore, text, fontSize});
+        FakeWindow::PrintText(text);
+        printY += fontSize * 20;
+    }
+};
+
+// What the picture area shows after a relayout that ran the scene step
+// again: drawing that only repeats the last steps over themselves changes
+// no pixel and is not kept; after a clear, what was drawn since.
+bool RelayoutKeepsPicture(const std::vector<PictureWindow::Step>& before, const PictureWindow& window,
+                          int clearsBefore) {
+    const auto& after = window.kept;
+    if (window.clears != clearsBefore) return after == before;
+    if (after.size() < before.size() || !std::equal(before.begin(), before.end(), after.begin())) return false;
+    const std::size_t n = after.size() - before.size();
+    return n <= before.size() && std::equal(after.end() - static_cast<std::ptrdiff_t>(n), after.end(),
+                                            before.end() - static_cast<std::ptrdiff_t>(n));
+}
+
 // Reads the text of a typed line: up to a line feed or the end.
 std::string LineAt(const std::uint8_t* data, std::size_t size, std::size_t& i) {
     std::string line;
@@ -291,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)report;
 
     ResetState();
-    FakeWindow window;
+    PictureWindow window;
     bool started = false;
     std::size_t i = 0;
     while (i < size) {
@@ -313,9 +368,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'N':
             case 'M': {
                 const std::size_t boxes = window.boxes.size();
+                const std::vector<PictureWindow::Step> picture = window.kept;
+                const int clears = window.clears;
                 RunSceneAgain();
                 FUZZ_CHECK(Capture() == before, "a relayout changes no game state");
                 FUZZ_CHECK(window.boxes.size() == boxes, "a relayout does not bring the wife home again");
+                FUZZ_CHECK(RelayoutKeepsPicture(picture, window, clears), "a relayout leaves the kept picture as it was");
                 break;
             }
             case 'l':
@@ -376,9 +434,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(window.input.empty(), "Enter leaves the input line empty");
         }
         CheckSane(window, before, messageBefore);
+        // Not only at the end: a new game later on would hide a dead end.
+        if (started) FUZZ_CHECK(CanStillWin(Capture()), "the game can still be won from where it stands");
         ScenesSeen().insert(SceneNo);
     }
-    if (started) FUZZ_CHECK(CanStillWin(Capture()), "the game can still be won from where it stands");
     ResetState();
     return 0;
 }

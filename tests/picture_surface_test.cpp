@@ -123,6 +123,26 @@ TEST(KeptDrawing, RepeatsAreNotKeptTwice) {
     advlib::SetPlatform(nullptr);
 }
 
+// The image looked at while a scene is drawn again (a tool or test asks for
+// it in the middle of a relayout) still shows what is drawn after it.
+TEST(KeptDrawing, ImageMadeDuringARepeatShowsWhatIsDrawnAfterIt) {
+    const Surface s{kNormalPicturePixels, 1, 4956};
+    ImagePlatform window(true, s.ratio);
+    window.picture.Resize(s.size);
+    window.picture.SetScale(7500, s.scaleHeight);
+    advlib::SetPlatform(&window);
+    for (const auto& p : kScene) picture::DrawPicture(p);
+    window.picture.BeginRepeat();
+    picture::DrawPicture(pictures::DoorOpening);
+    (void)window.picture.Image();
+    window.picture.EndRepeat();
+    picture::DrawPicture(quoted::kStrongbox);
+    advlib::SetPlatform(nullptr);
+    std::vector<std::string> all = kScene;
+    all.push_back(quoted::kStrongbox);
+    EXPECT_TRUE(window.picture.Image() == DrawFresh(all, s));
+}
+
 struct Ratio {
     double ratio;
     int width;  // device pixels a line

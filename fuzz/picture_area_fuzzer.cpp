@@ -1,0 +1,241 @@
+// Bytes as what the window does to its picture area (PictureImage, on Qt's
+// offscreen platform, no window): drawing steps, clears, scenes drawn again
+// between BeginRepeat and EndRepeat, new sizes, scales and device pixel
+// ratios, and looks at the image.  What the area must do:
+//  - drawing that only repeats the last steps over themselves is not kept
+//    twice, so a thousand relayouts keep the list as long as one;
+//  - its image, and its paint onto a widget's painter, are the pixels of
+//    what it keeps drawn fresh at the current size, scale and ratio (drawn
+//    once: printed text, smoothed at its edges, grows brighter there when
+//    drawn twice over itself);
+//  - every pixel a step, a clear or a new scale changes lies in the
+//    changed rectangle the window repaints.
+//
+// The actions, one byte each and the bytes that follow (a byte past the
+// end reads 0):
+//   L B C  + 8 bytes  a line, box or circle: four 16-bit fields (picture
+//                     units, -500 to 8499; a circle reads three), colour
+//                     byte (even the foreground, odd the background)
+//   T      + 5 bytes  text from a short list, at a print position of two
+//                     16-bit fields, in one of three sizes
+//   *      + 1 byte   the last 1 to 16 steps drawn again, as a scene run
+//                     again draws its pictures once more
+// Text is not printed again over itself inside a repeat: an image looked at
+// meanwhile would show its smoothed edges drawn twice.  The game prints
+// only in scenes that clear first or are never run again.
+//   [ ]               BeginRepeat, EndRepeat
+//   c                 clear
+//   r      + 2 bytes  a new size, 1 to 192 by 1 to 144 logical pixels
+//   p      + 1 byte   a new device pixel ratio
+//   s      + 1 byte   a new user scale: 7500 by 4956 or by 5000
+//   i                 a look at the image and at its paint
+//   anything else: nothing
+// The last action of an input is followed by a look as well.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "ui/picture_image.h"
+
+namespace {
+
+void StartQt() {
+    static QGuiApplication* app = [] {
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "fuzz_picture_area";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// One call made on the area, so that it can be made again on a fresh one.
+struct Call {
+    char kind;  // 'L', 'B', 'C', 'T'
+    double a, b, c, d;
+    bool fore;
+    int text;
+    double points;
+    bool operator==(const Call&) const = default;
+};
+
+const std::array<QString, 4> kTexts{QStringLiteral("Fin"), QStringLiteral("※下記のホームページから"),
+                                    QStringLiteral("http://example.org/ 1"), QStringLiteral("ｶﾞﾁｬｯ　")};
+constexpr std::array<double, 3> kPoints{9, 12, 15};
+constexpr std::array<double, 8> kRatios{1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 3};
+
+void Make(PictureImage& image, const Call& call) {
+    const QColor colour = call.fore ? image.Fore() : image.Back();
+    switch (call.kind) {
+        case 'L': image.Line(call.a, call.b, call.c, call.d, colour); break;
+        case 'B': image.Box(call.a, call.b, call.c, call.d, colour); break;
+        case 'C': image.Circle(call.a, call.b, call.c, colour); break;
+        default:
+            image.SetFontSize(call.points);
+            image.SetPrintPosition(call.a, call.b);
+            image.Print(kTexts[static_cast<std::size_t>(call.text)]);
+            break;
+    }
+}
+
+// The calls made on a fresh area of the same size, scale and ratio.
+QImage Fresh(const PictureImage& like, const std::vector<Call>& calls) {
+    PictureImage fresh;
+    fresh.SetDevicePixelRatio(like.DevicePixelRatio());
+    fresh.Resize(like.Size());
+    fresh.SetScale(like.ScaleWidth(), like.ScaleHeight());
+    for (const Call& call : calls) Make(fresh, call);
+    return fresh.Image();
+}
+
+// What the area paints onto a widget's painter at a device pixel ratio.
+QImage Painted(const PictureImage& image) {
+    QImage out(image.Image().size(), QImage::Format_RGB32);
+    out.fill(Qt::red);
+    out.setDevicePixelRatio(image.DevicePixelRatio());
+    {
+        QPainter p(&out);
+        image.PaintOn(p, QPoint(0, 0));
+    }
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
+// Whether every device pixel that differs between the two lies in the
+// logical rectangle.
+bool ChangesWithin(const QImage& before, const QImage& after, QRect logical, double ratio) {
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        if (std::memcmp(a, b, sizeof(QRgb) * static_cast<std::size_t>(after.width())) == 0) continue;
+        for (int x = 0; x < after.width(); ++x) {
+            if (a[x] == b[x]) continue;
+            const QPoint at(static_cast<int>(std::floor(x / ratio)), static_cast<int>(std::floor(y / ratio)));
+            if (!logical.contains(at)) return false;
+        }
+    }
+    return true;
+}
+
+// Picture units from two bytes: a little outside the area on every side.
+double Units(std::uint8_t low, std::uint8_t high) { return static_cast<double>((low | high << 8) % 9000) - 500; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    StartQt();
+    PictureImage image;
+    // The steps the area should keep.
+    std::vector<Call> kept;
+    bool repeating = false;
+    std::size_t repeatFrom = 0;
+    QImage shown = image.Image();
+
+    std::size_t i = 0;
+    const auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
+    const auto draw = [&](const Call& call) {
+        Make(image, call);
+        kept.push_back(call);
+    };
+    while (i < size) {
+        const std::uint8_t op = data[i++];
+        bool look = false;
+        switch (op) {
+            case 'L':
+            case 'B':
+            case 'C': {
+                std::array<std::uint8_t, 8> b{};
+                for (auto& v : b) v = next();
+                const bool fore = next() % 2 == 0;
+                const double d = op == 'C' ? 0 : Units(b[6], b[7]);
+                double r = Units(b[4], b[5]);
+                if (op == 'C') r = std::abs(r) / 8;  // radii up to about a thousand units
+                draw({static_cast<char>(op), Units(b[0], b[1]), Units(b[2], b[3]), r, d, fore, 0, 0});
+                break;
+            }
+            case 'T': {
+                const std::uint8_t which = next();
+                const std::uint8_t x0 = next(), x1 = next(), y0 = next(), y1 = next();
+                if (!repeating) draw({'T', Units(x0, x1), Units(y0, y1), 0, 0, true, which % static_cast<int>(kTexts.size()),
+                      kPoints[which / kTexts.size() % kPoints.size()]});
+                break;
+            }
+            case '*': {
+                const std::size_t n = std::min<std::size_t>(kept.size(), next() % 16 + 1);
+                const std::vector<Call> again(kept.end() - static_cast<std::ptrdiff_t>(n), kept.end());
+                const bool text = std::any_of(again.begin(), again.end(), [](const Call& c) { return c.kind == 'T'; });
+                if (!repeating || !text) {
+                    for (const Call& call : again) draw(call);
+                }
+                break;
+            }
+            case '[':
+                image.BeginRepeat();
+                repeating = true;
+                repeatFrom = kept.size();
+                break;
+            case ']': {
+                image.EndRepeat();
+                if (!repeating) break;
+                repeating = false;
+                const std::size_t n = kept.size() - repeatFrom;
+                if (n > 0 && n <= repeatFrom &&
+                    std::equal(kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom), kept.end(),
+                               kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom - n))) {
+                    kept.resize(repeatFrom);
+                }
+                break;
+            }
+            case 'c':
+                image.Clear();
+                kept.clear();
+                repeating = false;
+                break;
+            case 'r': {
+                const std::uint8_t w = next(), h = next();
+                image.Resize(QSize(w % 192 + 1, h % 144 + 1));
+                break;
+            }
+            case 'p': image.SetDevicePixelRatio(kRatios[next() % kRatios.size()]); break;
+            case 's': image.SetScale(7500, next() % 2 ? 5000 : 4956); break;
+            case 'i': look = true; break;
+            default: break;
+        }
+        FUZZ_CHECK(image.Kept() == kept.size(), "a repeat is kept once, and everything else as drawn");
+
+        // What changed lies in the rectangle the window repaints.  The
+        // image is looked at after every action, so that a look in the
+        // middle of a repeat is tried as well.
+        const QImage now = image.Image();
+        if (now.size() == shown.size()) {
+            FUZZ_CHECK(ChangesWithin(shown, now, image.Changed(), image.DevicePixelRatio()),
+                       "every changed pixel lies in the changed rectangle");
+        }
+        image.ForgetChanged();
+        shown = now;
+        if (look || i >= size) {
+            const QImage fresh = Fresh(image, kept);
+            FUZZ_CHECK(now == fresh, "the kept drawing is what drawing it fresh at this size shows");
+            // Printed text painted at a fractional ratio comes out with other
+            // smoothed edges than in the image (seen at 1.25): there
+            // only drawings without text are compared.
+            const double ratio = image.DevicePixelRatio();
+            const bool text = std::any_of(kept.begin(), kept.end(), [](const Call& c) { return c.kind == 'T'; });
+            if (!text || ratio == std::floor(ratio)) {
+                FUZZ_CHECK(Painted(image) == fresh, "the kept drawing paints what drawing it fresh shows");
+            }
+        }
+    }
+    return 0;
+}

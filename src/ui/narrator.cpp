@@ -27,7 +27,9 @@ void DropRepeatedTail(List& list, std::size_t from) {
 
 void Narrator::MessageShown(const std::string& text) {
     message_ = text;
-    messageNews_ = !repeating_ || text != messageBefore_ || messageNews_;
+    // A relayout's step may write its message more than once: what counts
+    // is whether the last one is another than before (EndRepeat).
+    if (!repeating_) messageNews_ = true;
 }
 
 void Narrator::PictureCleared() {
@@ -54,6 +56,7 @@ void Narrator::BeginRepeat() {
 void Narrator::EndRepeat() {
     if (!repeating_) return;
     repeating_ = false;
+    if (message_ != messageBefore_) messageNews_ = true;
     if (cleared_ && !clearedBefore_) {
         // Drawn anew from a cleared picture: the same view as before, unless
         // the step drew something else.

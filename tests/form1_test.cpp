@@ -262,7 +262,7 @@ TEST_F(Window, ScreenReaderNames) {
     const auto labels = QAccessible::queryAccessibleInterface(form->Text3)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->object(), form->Label1);
-    EXPECT_EQ(form->locale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().name(), "ja_JP") << "what the application tells a screen reader";
 }
 
 // With no screen reader listening, a whole game makes no notice and says

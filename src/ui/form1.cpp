@@ -95,6 +95,8 @@ bool PictureBox::event(QEvent* event) {
 }
 
 Form1::Form1() {
+    // Before any control is made: a screen reader may ask for them at once.
+    screen_reader::Install();
     setWindowTitle(QStringLiteral("Divudovud"));
     setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -152,8 +154,7 @@ Form1::Form1() {
 
     // A screen reader hears the game in Japanese, the picture area in
     // words, and each turn's news once the turn is over.
-    setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    screen_reader::Install();
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     Picture1->describe = [this] { return FromUtf8(narrator_.View()); };
     turnOver_.setSingleShot(true);
     turnOver_.setInterval(0);

@@ -113,6 +113,8 @@ TEST_F(Narration, TheViewIsSaidWholeOrOnlyItsChange) {
     const Case cases[] = {
         {"new", "[ヒント：lookと入力して見てください。 ※半角小文字]", Case::kWhole},
         {"cmd look", "ドア(door)，カレンダー(calender)があります。", Case::kNone},
+        {"cmd look", "ドア(door)，カレンダー(calender)があります。", Case::kNone},  // the same answer again
+        {"cmd jump", kDefaultAnswer, Case::kNone},
         {"cmd jump", kDefaultAnswer, Case::kNone},
         {"cmd open door", "ドアを開けました。", Case::kChange},
         {"key up", "前進しました。", Case::kWhole},

@@ -134,6 +134,9 @@ TEST_F(ScreenReader, EachTurnOfAWholeGameIsAnnouncedOnceWithItsLastMessage) {
         const QString words = picture->text(QAccessible::Description);
         EXPECT_FALSE(words.isEmpty());
         statesDescribed += !words.isEmpty();
+        if (std::string(step.step) == "cmd open strongbox") {
+            EXPECT_TRUE(words.contains("814-9002")) << "the memo's number, drawn only: " << words.toStdString();
+        }
         // A new view is said after the message, and its words change once.
         EXPECT_LE(heard.descriptionChanges, 1);
         if (heard.descriptionChanges > 0) {

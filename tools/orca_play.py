@@ -10,6 +10,7 @@ import time
 
 game, told_file, log_file, out_dir = sys.argv[1:5]
 DEFAULT = "それは、できません。"
+LOOK_110 = "ドア(door)，カレンダー(calender)があります。"
 
 
 def sh(*args):
@@ -150,6 +151,21 @@ try:
             transcript.append("%-22s %s  %s" % ("  F3", "ok  " if found else "FAIL", again[-1] if again else "(nothing)"))
             if not found:
                 failures.append(step + " F3")
+        if step == "new":
+            # Back to the message line to hear it, then typing on: the
+            # letters go on in the input line and Enter sends them.
+            start = len(said_lines())
+            chord("shift", "Tab")
+            heard_line = said_lines()[start:]
+            sh("xdotool", "type", "--delay", "60", "look")
+            time.sleep(0.2)
+            key("Return")
+            again = wait_notices(start)
+            found = bool(again) and again[-1] == plain(LOOK_110)
+            transcript.append("%-22s %s  %s" % ("  shift+Tab, look", "ok  " if found else "FAIL",
+                                                " | ".join(heard_line + again[-1:])))
+            if not found:
+                failures.append("typing in the message line")
         if step == "cmd look strongbox":
             start = len(said_lines())
             key("F2")

@@ -398,9 +398,6 @@ void Form1::story_Click() { ShowMessageBox("Story", help::StoryText(), advlib::B
 void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advlib::BoxIcon::Information); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
-        return true;
     if (event->type() == QEvent::KeyRelease) {
         handledKey_ = nullptr;
     } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
@@ -425,6 +422,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
         }
     }
+    // The game has seen the key (it does nothing with these): a screen
+    // reader's key, or typing that belongs in the input line.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -248,6 +248,8 @@ TEST_F(Window, ScreenReaderNames) {
         EXPECT_TRUE(item->actionInterface());
     }
     EXPECT_EQ(screen_reader::SeenCaption("A&&B(&C&ｼ)"), "A&B(Cｼ)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->file->menuAction())->text(QAccessible::Accelerator), "Alt+F");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->about)->text(QAccessible::Accelerator), "A");
     // The menu bar's children are these same items, in order.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
     ASSERT_EQ(bar->childCount(), 3);

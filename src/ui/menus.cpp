@@ -49,17 +49,6 @@ QChar KanaKey(const QString& caption) {
     return {};
 }
 
-// The character after the first "&": the Latin access key, which Qt itself
-// answers.
-QChar LatinKey(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1];
-        ++i;
-    }
-    return {};
-}
-
 // A key whose text is the kana access key of one of the captions, told as
 // the Latin access key of the same caption, so that Qt chooses it exactly as
 // it does for that letter.
@@ -68,7 +57,7 @@ std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QActio
     const QChar typed = event.text().at(0);
     for (const QAction* action : actions) {
         if (!action->isVisible() || KanaKey(action->text()) != typed) continue;
-        const QChar latin = LatinKey(action->text());
+        const QChar latin = LatinAccessKey(action->text());
         if (latin.isNull() || latin.unicode() > 0x7F) return nullptr;
         return std::make_unique<QKeyEvent>(event.type(), latin.toUpper().unicode(), event.modifiers(),
                                            QString(latin.toLower()), event.isAutoRepeat(), event.count());
@@ -77,6 +66,15 @@ std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QActio
 }
 
 }  // namespace
+
+QChar LatinAccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
 
 GameMenu::GameMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {
     auto* style = new WholeCaptionStyle;

@@ -4,7 +4,6 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -68,8 +67,11 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return SeenCaption(Action()->text());
         if (t == QAccessible::Accelerator) {
-            const QKeySequence key = QKeySequence::mnemonic(Action()->text());
-            return key.toString(QKeySequence::NativeText);
+            // Alt and the Latin letter open a menu of the bar; in an open
+            // menu the letter alone chooses an item.
+            const QChar latin = LatinAccessKey(Action()->text()).toUpper();
+            if (latin.isNull()) return {};
+            return qobject_cast<QMenuBar*>(owner_.data()) ? QStringLiteral("Alt+") + latin : QString(latin);
         }
         return {};
     }

@@ -17,25 +17,14 @@ constexpr char kDefaultAnswer[] = "それは、できません。";
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
-// A recording window that tells the narrator what the game does to it, as
-// the game's window does.
-class NarratedWindow : public FakeWindow {
+// A recording window that tells the narrator what the game does to it, and
+// counts the messages of a turn.
+class NarratedWindow : public Narrated<FakeWindow> {
 public:
-    Narrator narrator;
     int messagesThisTurn = 0;
 
-    void ClearPicture() override {
-        FakeWindow::ClearPicture();
-        narrator.PictureCleared();
-    }
-    void NoteDrawing(const std::string& picture) override { narrator.Drawn(picture); }
-    void PrintText(const std::string& text) override {
-        FakeWindow::PrintText(text);
-        narrator.Printed(text);
-    }
     void SetMessageText(const std::string& text) override {
-        FakeWindow::SetMessageText(text);
-        narrator.MessageShown(text);
+        Narrated<FakeWindow>::SetMessageText(text);
         ++messagesThisTurn;
     }
     // A relayout: the scene step again, as the View menu runs it.

@@ -13,27 +13,13 @@
 namespace {
 
 // The offscreen window, telling a narrator what the game does to it.
-class NarratedPlatform : public ImagePlatform {
+class NarratedPlatform : public Narrated<ImagePlatform> {
 public:
-    Narrator narrator;
-
-    void ClearPicture() override {
-        ImagePlatform::ClearPicture();
-        narrator.PictureCleared();
-    }
-    void NoteDrawing(const std::string& picture) override { narrator.Drawn(picture); }
-    void PrintText(const std::string& text) override {
-        ImagePlatform::PrintText(text);
-        narrator.Printed(text);
-    }
-    void SetMessageText(const std::string& text) override {
-        ImagePlatform::SetMessageText(text);
-        narrator.MessageShown(text);
-    }
     void ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) override {
         // What came before the box is said before it, as the window does.
         const std::string said = narrator.EndTurn().said;
-        if (!said.empty()) std::printf("(before the box)\t%s\t%s\t%s\n", message.c_str(), said.c_str(), narrator.View().c_str());
+        if (!said.empty())
+            std::printf("(before the box)\t%s\t%s\t%s\n", message.c_str(), said.c_str(), narrator.View().c_str());
         ImagePlatform::ShowMessageBox(title, text, icon);
     }
 };

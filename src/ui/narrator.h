@@ -61,3 +61,29 @@ private:
 
     std::string lastTold_;
 };
+
+// A window without a screen (a recording one, an image) that tells a
+// narrator what the game does to it, as the game's window does: for the
+// tools and tests that play the game headless.
+template <typename Window>
+class Narrated : public Window {
+public:
+    Narrator narrator;
+
+    void ClearPicture() override {
+        Window::ClearPicture();
+        narrator.PictureCleared();
+    }
+    void NoteDrawing(const std::string& picture) override {
+        Window::NoteDrawing(picture);
+        narrator.Drawn(picture);
+    }
+    void PrintText(const std::string& text) override {
+        Window::PrintText(text);
+        narrator.Printed(text);
+    }
+    void SetMessageText(const std::string& text) override {
+        Window::SetMessageText(text);
+        narrator.MessageShown(text);
+    }
+};

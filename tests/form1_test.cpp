@@ -235,10 +235,17 @@ TEST_F(Window, TypingInTheMessageLineOrItemListGoesOnInTheInputLine) {
 // picture area an image, the item list labelled by "Item".
 TEST_F(Window, ScreenReaderNames) {
     const std::vector<std::pair<QAction*, QString>> items = {
-        {form->file->menuAction(), "ﾌｧｲﾙ(Fﾌ)"}, {form->start, "ｹﾞｰﾑ開始(Sｽ)"},     {form->End, "ｹﾞｰﾑ終了(Xｼ)"},
-        {form->display->menuAction(), "表示(Vﾋ)"}, {form->normal, "標準(Nﾋ)"},         {form->maxium, "最大(Mｻ)"},
-        {form->help->menuAction(), "ﾍﾙﾌﾟ(Hﾍ)"},  {form->play, "遊び方(Pｱ)"},        {form->command, "ｺﾏﾝﾄﾞ(Cｺ)"},
-        {form->story, "ｽﾄｰﾘｰ(Sｽ)"},              {form->about, "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"},
+        {form->file->menuAction(), "ﾌｧｲﾙ(Fﾌ)"},
+        {form->start, "ｹﾞｰﾑ開始(Sｽ)"},
+        {form->End, "ｹﾞｰﾑ終了(Xｼ)"},
+        {form->display->menuAction(), "表示(Vﾋ)"},
+        {form->normal, "標準(Nﾋ)"},
+        {form->maxium, "最大(Mｻ)"},
+        {form->help->menuAction(), "ﾍﾙﾌﾟ(Hﾍ)"},
+        {form->play, "遊び方(Pｱ)"},
+        {form->command, "ｺﾏﾝﾄﾞ(Cｺ)"},
+        {form->story, "ｽﾄｰﾘｰ(Sｽ)"},
+        {form->about, "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"},
     };
     for (const auto& [action, name] : items) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);

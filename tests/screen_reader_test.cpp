@@ -145,8 +145,8 @@ TEST_F(ScreenReader, EachTurnOfAWholeGameIsAnnouncedOnceWithItsLastMessage) {
     }
     RecordProperty("steps_announced", std::to_string(stepsAnnounced) + "/" + std::to_string(steps));
     RecordProperty("states_described", std::to_string(statesDescribed) + "/" + std::to_string(states));
-    std::printf("steps whose message was announced: %d/%d; states with a picture description: %d/%d\n",
-                stepsAnnounced, steps, statesDescribed, states);
+    std::printf("steps whose message was announced: %d/%d; states with a picture description: %d/%d\n", stepsAnnounced,
+                steps, statesDescribed, states);
 }
 
 // A relayout redraws the same scene: nothing is announced and the picture's
@@ -197,7 +197,8 @@ TEST_F(ScreenReader, KeysSayItAgainWithoutLosingTheLine) {
 
 int main(int argc, char** argv) {
     // As a running screen reader would switch it on.
-    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "support/window_fixture.h"
 #include "ui/image_platform.h"
 #include "ui/message_line.h"
+#include "ui/screen_reader.h"
 
 namespace {
 
@@ -162,6 +164,92 @@ TEST_F(Window, KeysReachTheGameOnceWhereverTheFocusIs) {
     Key(form->Text2, Qt::Key_Escape);
     Key(form->Text2, Qt::Key_F1);
     EXPECT_EQ(advlib::SceneNo, 220);
+}
+
+// Letters typed while the message line or the item list has the focus go
+// on in the input line, after what was typed there; Enter then sends the
+// whole line.
+TEST_F(Window, TypingInTheMessageLineOrItemListGoesOnInTheInputLine) {
+    form->start->trigger();
+    // Each key goes where the focus is, as from a keyboard.
+    auto typed = [](const QString& keys) {
+        for (const QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    for (QWidget* focus : {static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Text3)}) {
+        SCOPED_TRACE(focus->accessibleName().toStdString());
+        form->Text2->setText("op");
+        form->Text2->setCursorPosition(0);
+        focus->setFocus();
+        typed("ex");
+        Key(QApplication::focusWidget(), Qt::Key_Backspace);
+        typed("n door");
+        EXPECT_EQ(form->Text2->text(), "open door");
+        EXPECT_EQ(QApplication::focusWidget(), form->Text2);
+        Key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Message(), "ドアを開けました。");
+        advlib::SceneNo = 110;
+        advlib::RunScene();
+    }
+    // Keys that are not typing stay where they are.
+    form->Text1->setFocus();
+    Key(form->Text1, Qt::Key_A, Qt::ControlModifier);
+    Key(form->Text1, Qt::Key_End);
+    EXPECT_EQ(QApplication::focusWidget(), form->Text1);
+}
+
+// Names a screen reader reads: menu items as their captions are seen, the
+// picture area an image, the item list labelled by "Item".
+TEST_F(Window, ScreenReaderNames) {
+    const std::vector<std::pair<QAction*, QString>> items = {
+        {form->file->menuAction(), "ﾌｧｲﾙ(Fﾌ)"},
+        {form->start, "ｹﾞｰﾑ開始(Sｽ)"},
+        {form->End, "ｹﾞｰﾑ終了(Xｼ)"},
+        {form->display->menuAction(), "表示(Vﾋ)"},
+        {form->normal, "標準(Nﾋ)"},
+        {form->maxium, "最大(Mｻ)"},
+        {form->help->menuAction(), "ﾍﾙﾌﾟ(Hﾍ)"},
+        {form->play, "遊び方(Pｱ)"},
+        {form->command, "ｺﾏﾝﾄﾞ(Cｺ)"},
+        {form->story, "ｽﾄｰﾘｰ(Sｽ)"},
+        {form->about, "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"},
+    };
+    for (const auto& [action, name] : items) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+        ASSERT_TRUE(item) << name.toStdString();
+        EXPECT_EQ(item->text(QAccessible::Name), name);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_TRUE(item->actionInterface());
+    }
+    EXPECT_EQ(screen_reader::SeenCaption("A&&B(&C&ｼ)"), "A&B(Cｼ)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->file->menuAction())->text(QAccessible::Accelerator), "Alt+F");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->about)->text(QAccessible::Accelerator), "A");
+    // The menu bar's children are these same items, in order.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
+    ASSERT_EQ(bar->childCount(), 3);
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "表示(Vﾋ)");
+    EXPECT_EQ(bar->child(1)->child(0)->child(1)->text(QAccessible::Name), "最大(Mｻ)");
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->Picture1);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "画面");
+    EXPECT_FALSE(picture->text(QAccessible::Description).isEmpty()) << "the title screen in words";
+    // The label is the first of the pair, the item list's label.
+    const auto labels = QAccessible::queryAccessibleInterface(form->Text3)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), form->Label1);
+    EXPECT_EQ(QLocale().name(), "ja_JP") << "what the application tells a screen reader";
+}
+
+// With no screen reader listening, a whole game makes no notice and says
+// nothing: F2 and F3 are keys like any other.
+TEST_F(Window, NoScreenReaderNoNotice) {
+    ASSERT_FALSE(QAccessible::isActive());
+    BoxCloser closer;  // the wife's box, as the player closes it
+    for (const script::TourStep& step : script::WholeGame()) ASSERT_TRUE(script::PlayStep(step.step)) << step.step;
+    Key(form->Text2, Qt::Key_F2);
+    Key(form->Text2, Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->findChildren<screen_reader::Notice*>().isEmpty());
 }
 
 // A held arrow key: every repeated press turns once, even when the

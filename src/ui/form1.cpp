@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
+#include "ui/screen_reader.h"
 
 namespace {
 
@@ -123,6 +125,8 @@ bool PictureBox::event(QEvent* event) {
 }
 
 Form1::Form1() {
+    // Before any control is made: a screen reader may ask for them at once.
+    screen_reader::Install();
     setWindowTitle(QStringLiteral("Divudovud"));
     setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -164,6 +168,16 @@ Form1::Form1() {
 
     Label1 = new QLabel(QStringLiteral("Item"), client);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The label names the item list for a screen reader.
+    Label1->setBuddy(Text3);
+
+    // A screen reader hears the game in Japanese, the picture area in
+    // words, and each turn's news once the turn is over.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    Picture1->describe = [this] { return FromUtf8(narrator_.View()); };
+    turnOver_.setSingleShot(true);
+    turnOver_.setInterval(0);
+    connect(&turnOver_, &QTimer::timeout, this, &Form1::TellTurn);
 
     ColourFixedBackgrounds();
 
@@ -291,7 +305,9 @@ void Form1::RedrawScene() {
     // The picture itself is kept and drawn again at the new size; the
     // scene step still runs, and what it draws again is not kept twice.
     Picture1->image.BeginRepeat();
+    narrator_.BeginRepeat();
     advlib::RunSceneAgain();
+    narrator_.EndRepeat();
     Picture1->image.EndRepeat();
 }
 
@@ -451,10 +467,74 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 Qt::QueuedConnection);
         }
     }
+    // The game has seen the key (it does nothing with these): a screen
+    // reader's key, or typing that belongs in the input line.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
+    // The key where it is first delivered, in this window only.
+    if (widget != QApplication::focusWidget() || widget->window() != this) return false;
+    if (screen_reader::Listening() && key->modifiers() == Qt::NoModifier) {
+        if (key->key() == Qt::Key_F2) {
+            Say(narrator_.LastTold());
+            return true;
+        }
+        if (key->key() == Qt::Key_F3) {
+            Say(narrator_.View());
+            return true;
+        }
+    }
+    // Letters typed while the message line or the item list has the focus
+    // go on in the input line, after what is typed there.
+    if (widget != Text1 && widget != Text3) return false;
+    const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typing && key->key() != Qt::Key_Backspace) return false;
+    Text2->setFocus(Qt::OtherFocusReason);
+    Text2->end(false);
+    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QApplication::sendEvent(Text2, &again);
+    return true;
+}
+
+void Form1::NewsComing() {
+    if (screen_reader::Listening()) turnOver_.start();
+}
+
+void Form1::TellTurn() {
+    turnOver_.stop();
+    const Narrator::Turn turn = narrator_.EndTurn();
+    if (!screen_reader::Listening()) return;
+    if (turn.newView) screen_reader::DescriptionChanged(Picture1);
+    if (!turn.said.empty()) Say(turn.said);
+}
+
+void Form1::Say(const std::string& text) {
+    if (!text.empty()) screen_reader::Say(centralWidget(), notice_, FromUtf8(text));
+}
+
 // --- the window as the game sees it ---
+
+void Form1::ClearPicture() {
+    PictureSurface::ClearPicture();
+    narrator_.PictureCleared();
+    NewsComing();
+}
+
+void Form1::NoteDrawing(const std::string& picture) {
+    narrator_.Drawn(picture);
+    NewsComing();
+}
+
+void Form1::PrintText(const std::string& text) {
+    PictureSurface::PrintText(text);
+    narrator_.Printed(text);
+    NewsComing();
+}
 
 void Form1::PictureChanged(QRect changed) { Picture1->update(changed.translated(Picture1->contentsRect().topLeft())); }
 
@@ -463,6 +543,8 @@ void Form1::SetMessageText(const std::string& text) {
     const QString shown = FromUtf8(text);
     if (Text1->text() != shown) Text1->setText(shown);
     Text1->setCursorPosition(0);
+    narrator_.MessageShown(text);
+    NewsComing();
 }
 
 std::string Form1::InputText() { return Text2->text().toStdString(); }
@@ -489,5 +571,7 @@ void Form1::ShowMessageBox(const std::string& title, const std::string& text, ad
     for (const QString& line : shown.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
     const int room = screen() ? screen()->availableGeometry().width() - 160 : widest;
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest + 8, room)));
+    // What the turn showed before the box opens is said first.
+    if (turnOver_.isActive()) TellTurn();
     box.exec();
 }

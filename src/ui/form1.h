@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "engine/platform.h"
 #include "ui/layout.h"
+#include "ui/narrator.h"
 #include "ui/picture_image.h"
 #include "ui/picture_surface.h"
 
@@ -20,6 +22,10 @@ class QPlainTextEdit;
 class QMenu;
 class QAction;
 class PanelStyle;
+class QKeyEvent;
+namespace screen_reader {
+class Notice;
+}
 
 // The picture area: a sunken frame showing the persistent image, drawn at
 // the screen's own resolution.
@@ -31,6 +37,10 @@ public:
 
     // The image follows the widget's size and its screen's pixel ratio.
     void FollowSize();
+
+    // What it shows, in words, for a screen reader.
+    std::function<QString()> describe;
+    QString Description() const { return describe ? describe() : QString(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,7 +91,11 @@ public:
     // Current geometry of the controls as they report it, in twips.
     layout::Controls CurrentControls() const;
 
-    // advlib::Platform (the picture area's operations are the surface's)
+    // advlib::Platform (the picture area's operations are the surface's;
+    // the window hears what they draw, for a screen reader)
+    void ClearPicture() override;
+    void NoteDrawing(const std::string& picture) override;
+    void PrintText(const std::string& text) override;
     void SetMessageText(const std::string& text) override;
     std::string InputText() override;
     void SetInputText(const std::string& text) override;
@@ -113,6 +127,14 @@ private:
     // The maximised layout for the window's size now; the chosen layout's
     // scene step, once.
     void ApplyMaximised();
+    // A screen reader's keys from the input line (the last news again, the
+    // picture in words) and letters typed in the message line or the item
+    // list, which belong in the input line.  True when the key is used up.
+    bool ReaderKey(QWidget* widget, QKeyEvent* key);
+    // Something was shown: the turn's news is said once the turn is over.
+    void NewsComing();
+    void TellTurn();
+    void Say(const std::string& text);
     // The window manager's answers, compared with the layout chosen.
     void Reconcile();
     void MaximiseFallback();
@@ -146,4 +168,10 @@ private:
     // Where the window stood in the normal layout.
     QPoint normalPlace_;
     bool normalPlaceKnown_ = false;
+
+    // What is said to a player who cannot see the window, and the notice
+    // that says it (made only when a screen reader listens).
+    Narrator narrator_;
+    QTimer turnOver_;
+    screen_reader::Notice* notice_ = nullptr;
 };

@@ -49,17 +49,6 @@ QChar KanaKey(const QString& caption) {
     return {};
 }
 
-// The character after the first "&": the Latin access key, which Qt itself
-// answers.
-QChar LatinKey(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1];
-        ++i;
-    }
-    return {};
-}
-
 // A kana in the one width that compares: a kana keyboard layout or an input
 // method types full-width 「ス」 for the key that a caption marks with
 // half-width 「ｽ」.  A voiced kana typed as two half-width letters, 「ｽﾞ」,
@@ -75,7 +64,7 @@ std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QActio
     for (const QAction* action : actions) {
         const QChar kana = KanaKey(action->text());
         if (!action->isVisible() || kana.isNull() || OneWidth(QString(kana)) != typed) continue;
-        const QChar latin = LatinKey(action->text());
+        const QChar latin = LatinAccessKey(action->text());
         if (latin.isNull() || latin.unicode() > 0x7F) return nullptr;
         return std::make_unique<QKeyEvent>(event.type(), latin.toUpper().unicode(), event.modifiers(),
                                            QString(latin.toLower()), event.isAutoRepeat(), event.count());
@@ -84,6 +73,15 @@ std::unique_ptr<QKeyEvent> AsLatinKey(const QKeyEvent& event, const QList<QActio
 }
 
 }  // namespace
+
+QChar LatinAccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
 
 GameMenu::GameMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {
     auto* style = new WholeCaptionStyle;

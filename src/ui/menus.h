@@ -10,6 +10,10 @@
 
 class QKeyEvent;
 
+// The character after the first "&" of a caption: its Latin access key,
+// which Qt itself answers.
+QChar LatinAccessKey(const QString& caption);
+
 // A pop-up menu whose items answer their kana access key as well.
 class GameMenu : public QMenu {
     Q_OBJECT

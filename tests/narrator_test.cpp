@@ -1,0 +1,160 @@
+// What a player who cannot see the window is told: each turn's last
+// message, then the new view or what changed in it, over a whole game
+// played on a recording window.
+#include "ui/narrator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/advlib.h"
+#include "fake_window.h"
+#include "script/tour.h"
+
+namespace {
+
+constexpr char kDefaultAnswer[] = "それは、できません。";
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// A recording window that tells the narrator what the game does to it, and
+// counts the messages of a turn.
+class NarratedWindow : public Narrated<FakeWindow> {
+public:
+    int messagesThisTurn = 0;
+
+    void SetMessageText(const std::string& text) override {
+        Narrated<FakeWindow>::SetMessageText(text);
+        ++messagesThisTurn;
+    }
+    // A relayout: the scene step again, as the View menu runs it.
+    void Relayout() {
+        narrator.BeginRepeat();
+        advlib::RunSceneAgain();
+        narrator.EndRepeat();
+    }
+    Narrator::Turn Play(const char* step) {
+        messagesThisTurn = 0;
+        EXPECT_TRUE(script::PlayStep(step)) << step;
+        return narrator.EndTurn();
+    }
+};
+
+class Narration : public ::testing::Test {
+protected:
+    void SetUp() override { advlib::ResetState(); }
+    void TearDown() override { advlib::ResetState(); }
+    NarratedWindow window;
+};
+
+// Every turn of a whole game says its last message first, never the default
+// answer that the command interpreter writes before the real one; a turn
+// that changes the picture goes on with the view, and every view has words.
+TEST_F(Narration, EachTurnSaysItsLastMessageThenTheView) {
+    int turnsThatWroteTwice = 0;
+    for (const script::TourStep& step : script::WholeGame()) {
+        SCOPED_TRACE(step.step);
+        const Narrator::Turn turn = window.Play(step.step);
+        const std::string& message = window.message;
+        if (window.messagesThisTurn > 0 && !message.empty()) {
+            EXPECT_TRUE(StartsWith(turn.said, message)) << turn.said;
+        }
+        if (message != kDefaultAnswer) {
+            EXPECT_FALSE(StartsWith(turn.said, kDefaultAnswer)) << "the interim answer is not said";
+        }
+        turnsThatWroteTwice += window.messagesThisTurn > 1;
+        EXPECT_FALSE(window.narrator.View().empty());
+        if (turn.newView) {
+            EXPECT_GT(turn.said.size(), window.messagesThisTurn > 0 ? message.size() : 0) << "the view is said too";
+        }
+        EXPECT_EQ(window.narrator.LastTold(), turn.said.empty() ? window.narrator.LastTold() : turn.said);
+    }
+    EXPECT_GT(turnsThatWroteTwice, 10) << "the commands of a whole game write the default answer first";
+}
+
+// A relayout runs the scene step again: nothing is said, and the picture's
+// words and strings stay as they were, in every state of a whole game.
+TEST_F(Narration, ARelayoutSaysNothingAndKeepsTheView) {
+    for (const script::TourStep& step : script::WholeGame()) {
+        SCOPED_TRACE(step.step);
+        window.Play(step.step);
+        if (std::string(step.step) == "cmd take money") continue;  // her box is no redraw
+        const std::vector<std::string> drawings = window.narrator.Drawings();
+        const std::string view = window.narrator.View();
+        for (int i = 0; i < 3; ++i) window.Relayout();
+        const Narrator::Turn turn = window.narrator.EndTurn();
+        EXPECT_EQ(turn.said, "");
+        EXPECT_FALSE(turn.newView);
+        EXPECT_EQ(window.narrator.Drawings(), drawings);
+        EXPECT_EQ(window.narrator.View(), view);
+    }
+}
+
+// What the turns say of the picture: a whole view where the picture was
+// cleared, only the change where the step drew over it, nothing where it
+// did not draw; the ending's lines as they are printed.
+TEST_F(Narration, TheViewIsSaidWholeOrOnlyItsChange) {
+    struct Case {
+        const char* step;
+        const char* message;
+        enum { kWhole, kChange, kNone } view;
+    };
+    const Case cases[] = {
+        {"new", "[ヒント：lookと入力して見てください。 ※半角小文字]", Case::kWhole},
+        {"cmd look", "ドア(door)，カレンダー(calender)があります。", Case::kNone},
+        {"cmd look", "ドア(door)，カレンダー(calender)があります。", Case::kNone},  // the same answer again
+        {"cmd jump", kDefaultAnswer, Case::kNone},
+        {"cmd jump", kDefaultAnswer, Case::kNone},
+        {"cmd open door", "ドアを開けました。", Case::kChange},
+        {"key up", "前進しました。", Case::kWhole},
+        {"key right", "右を向きました。", Case::kWhole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string viewBefore = window.narrator.View();
+        const Narrator::Turn turn = window.Play(c.step);
+        const std::string view = window.narrator.View();
+        EXPECT_EQ(window.message, c.message);
+        switch (c.view) {
+            case Case::kWhole: EXPECT_EQ(turn.said, std::string(c.message) + " " + view); break;
+            case Case::kChange:
+                EXPECT_TRUE(StartsWith(turn.said, std::string(c.message) + " "));
+                EXPECT_LT(turn.said.size(), std::string(c.message).size() + 1 + view.size());
+                EXPECT_NE(view, viewBefore);
+                break;
+            case Case::kNone: EXPECT_EQ(turn.said, c.message); break;
+        }
+        EXPECT_EQ(turn.newView, c.view != Case::kNone);
+    }
+}
+
+TEST_F(Narration, TheEndingIsToldInItsPrintedLines) {
+    for (const char* step : {"new", "key down", "cmd read picturebook"}) window.Play(step);
+    const Narrator::Turn home = window.Play("cmd take money");
+    ASSERT_EQ(window.printed.size(), 10u);
+    EXPECT_EQ(window.message, "");
+    std::string lines;
+    for (const Printed& p : window.printed) lines += (lines.empty() ? "" : " ") + p.text;
+    EXPECT_EQ(home.said, lines) << "the message line is empty: only the lines";
+    EXPECT_EQ(window.narrator.View(), lines);
+
+    const Narrator::Turn fin = window.Play("cmd yes");
+    ASSERT_EQ(window.printed.size(), 3u);
+    EXPECT_TRUE(StartsWith(fin.said, "はい．．．．． "));
+    for (const Printed& p : window.printed) EXPECT_NE(fin.said.find(p.text), std::string::npos) << p.text;
+    EXPECT_EQ(window.Play("cmd yes").said, kDefaultAnswer) << "after the end, the default answer, once";
+}
+
+// An arrow key without an exit shows nothing and says nothing; the last
+// thing said stays to be heard again.
+TEST_F(Narration, NothingNewSaysNothing) {
+    window.Play("new");
+    const std::string told = window.narrator.LastTold();
+    advlib::GoLeft = 0;
+    const Narrator::Turn turn = window.Play("key left");
+    EXPECT_EQ(turn.said, "");
+    EXPECT_FALSE(turn.newView);
+    EXPECT_EQ(window.narrator.LastTold(), told);
+}
+
+}  // namespace

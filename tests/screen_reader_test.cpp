@@ -1,0 +1,205 @@
+// The window as a screen reader hears it, on a desktop with the
+// accessibility bus (tools/desktop.sh and tools/a11y_bus.sh): what is
+// announced after each turn of a whole game, the picture area's words, and
+// the keys that say them again.  The announcements are taken where Qt hands
+// them to the screen reader's bridge.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/advlib.h"
+#include "script/tour.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+constexpr char kDefaultAnswer[] = "それは、できません。";
+
+// What the window has announced, and how often the picture's words changed.
+struct Heard {
+    std::vector<QString> announced;
+    int descriptionChanges = 0;
+};
+Heard heard;
+
+void Hear(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        heard.announced.push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        return;
+    }
+#endif
+    if (!iface) return;
+    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
+        heard.announced.push_back(iface->text(QAccessible::Name));
+    if (event->type() == QAccessible::DescriptionChanged && iface->role() == QAccessible::Graphic)
+        ++heard.descriptionChanges;
+}
+
+class ScreenReader : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        QElapsedTimer t;
+        t.start();
+        while (!QAccessible::isActive() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus: run under tools/a11y_bus.sh";
+        QAccessible::installUpdateHandler(Hear);
+        // The wife's box closes itself, as the player would close it.
+        QObject::connect(&boxCloser_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+        });
+        boxCloser_.start(5);
+        Settle();
+        heard = {};
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        WindowFixture::TearDown();
+    }
+
+    // The turn is over and whatever it left for the event loop is done.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // A step of the tour, played as a player plays it: keys in the input
+    // line, the File menu's item for a new game.
+    void Play(const std::string& text) {
+        const script::Step step = script::ReadStep(text);
+        switch (step.kind) {
+            case script::Step::kCommand:
+            case script::Step::kCode:
+                form->Text2->setText(QString::fromStdString(step.text));
+                QTest::keyClick(form->Text2, Qt::Key_Return);
+                break;
+            case script::Step::kKey:
+                QTest::keyClick(form->Text2, step.key == advlib::kKeyLeft    ? Qt::Key_Left
+                                             : step.key == advlib::kKeyRight ? Qt::Key_Right
+                                             : step.key == advlib::kKeyUp    ? Qt::Key_Up
+                                                                             : Qt::Key_Down);
+                break;
+            case script::Step::kNewGame: form->start->trigger(); break;
+            default: break;
+        }
+        Settle();
+    }
+    QAccessibleInterface* Picture() const { return QAccessible::queryAccessibleInterface(form->Picture1); }
+
+private:
+    QTimer boxCloser_;
+};
+
+// Each turn of a whole game is announced once, with the message the turn
+// ends on (never the default answer written before it); the turn that
+// opens the wife's box says what came before the box first.  Every state
+// of the picture area is an image named 画面 with words of what it shows.
+TEST_F(ScreenReader, EachTurnOfAWholeGameIsAnnouncedOnceWithItsLastMessage) {
+    int steps = 0, stepsAnnounced = 0, states = 0, statesDescribed = 0;
+    for (const script::TourStep& step : script::WholeGame()) {
+        if (std::string(step.step) == "title") continue;  // drawn by the window at start-up
+        SCOPED_TRACE(step.step);
+        heard = {};
+        const bool boxOpens = std::string(step.step) == "cmd take money";
+        Play(step.step);
+        const QString message = form->Text1->text();
+        ++steps;
+        ASSERT_EQ(heard.announced.size(), boxOpens ? 2u : 1u);
+        if (boxOpens) {
+            EXPECT_EQ(heard.announced.front(), "いただきまーす！") << "before her box";
+        }
+        const QString& said = heard.announced.back();
+        if (!message.isEmpty()) {
+            EXPECT_TRUE(said.startsWith(message)) << said.toStdString();
+        }
+        stepsAnnounced += message.isEmpty() || said.startsWith(message);
+        for (const QString& s : heard.announced) {
+            if (message != kDefaultAnswer) {
+                EXPECT_FALSE(s.startsWith(kDefaultAnswer)) << s.toStdString();
+            }
+        }
+        QAccessibleInterface* picture = Picture();
+        ASSERT_TRUE(picture);
+        ++states;
+        EXPECT_EQ(picture->role(), QAccessible::Graphic);
+        EXPECT_EQ(picture->text(QAccessible::Name), "画面");
+        const QString words = picture->text(QAccessible::Description);
+        EXPECT_FALSE(words.isEmpty());
+        statesDescribed += !words.isEmpty();
+        if (std::string(step.step) == "cmd open strongbox") {
+            EXPECT_TRUE(words.contains("814-9002")) << "the memo's number, drawn only: " << words.toStdString();
+        }
+        // A new view is said after the message, and its words change once.
+        EXPECT_LE(heard.descriptionChanges, 1);
+        if (heard.descriptionChanges > 0) {
+            EXPECT_GT(said.size(), message.size()) << said.toStdString();
+        }
+    }
+    RecordProperty("steps_announced", std::to_string(stepsAnnounced) + "/" + std::to_string(steps));
+    RecordProperty("states_described", std::to_string(statesDescribed) + "/" + std::to_string(states));
+    std::printf("steps whose message was announced: %d/%d; states with a picture description: %d/%d\n", stepsAnnounced,
+                steps, statesDescribed, states);
+}
+
+// A relayout redraws the same scene: nothing is announced and the picture's
+// words stay, in a base view, an overlay step and a close-up.
+TEST_F(ScreenReader, ALayoutSwitchSaysNothing) {
+    for (const char* step : {"new", "cmd open door", "key up", "cmd push button", "key down", "key left"}) {
+        SCOPED_TRACE(step);
+        Play(step);
+        const QString words = Picture()->text(QAccessible::Description);
+        heard = {};
+        form->normal_Click();
+        form->maxium_Click();
+        QTRY_VERIFY(!form->LayoutPending());
+        Settle();
+        EXPECT_TRUE(heard.announced.empty()) << heard.announced.front().toStdString();
+        EXPECT_EQ(heard.descriptionChanges, 0);
+        EXPECT_EQ(Picture()->text(QAccessible::Description), words);
+    }
+}
+
+// F2 says the last turn's news again and F3 the picture in words, from the
+// input line, which keeps the focus and what is typed in it.
+TEST_F(ScreenReader, KeysSayItAgainWithoutLosingTheLine) {
+    Play("new");
+    Play("cmd open door");
+    const QString told = heard.announced.back();
+    heard = {};
+    QTest::keyClicks(form->Text2, "push");
+    struct Case {
+        Qt::Key key;
+        QString said;
+    };
+    const Case cases[] = {{Qt::Key_F2, told}, {Qt::Key_F3, Picture()->text(QAccessible::Description)}};
+    for (const Case& c : cases) {
+        heard = {};
+        QTest::keyClick(form->Text2, c.key);
+        Settle();
+        ASSERT_EQ(heard.announced.size(), 1u) << c.key;
+        EXPECT_EQ(heard.announced.front(), c.said);
+        EXPECT_EQ(QApplication::focusWidget(), form->Text2);
+        EXPECT_EQ(form->Text2->text(), "push");
+        EXPECT_EQ(form->Text2->cursorPosition(), 4);
+    }
+    EXPECT_EQ(advlib::SceneNo, 111) << "no step of the game";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As a running screen reader would switch it on.
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Plays a whole game with Debian's own screen reader listening, as a blind
+# player would: Orca 43 on a throw-away desktop (Xvfb + openbox, a session
+# D-Bus and the accessibility bus), speech through speech-dispatcher into a
+# null sound device.  Checks what Orca says (the SPEECH OUTPUT lines of its
+# debug log) against what the game means to say at each step (build/told):
+# each step's last message spoken, never the default answer ahead of it,
+# the strongbox's memo and the mirror's lettering reachable with F3.
+#   tools/orca_check.sh [OUT_DIR]    (default: a new folder under /tmp)
+# Writes OUT_DIR/transcript.txt and OUT_DIR/speech.txt; exits non-zero when
+# a check fails.  Not part of test.sh: it needs Orca, and takes a few minutes.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=packages.sh
+source "$here/tools/packages.sh"
+install_missing orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon dbus-bin \
+  xvfb openbox xdotool x11-utils
+[ -x "$here/build/divudovud" ] && [ -x "$here/build/told" ] || "$here/tools/setup.sh" >/dev/null
+out=${1:-$(mktemp -d /tmp/orca-check.XXXXXX)}
+mkdir -p "$out"
+
+# shellcheck source=desktop.sh
+source "$here/tools/desktop.sh"
+# shellcheck source=a11y_bus.sh
+source "$here/tools/a11y_bus.sh"
+orca_pid=
+cleanup() {
+  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
+  # speech-dispatcher, which Orca started: its pid is in this desktop's folder.
+  local sd=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+  [ -s "$sd" ] && kill "$(cat "$sd")" 2>/dev/null
+  a11y_bus_stop
+  desktop_stop
+}
+trap cleanup EXIT
+
+# Speech with no sound server: the system's settings, into ALSA's null device.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$DESKTOP_DIR/orca-prefs"
+{ cat /etc/speech-dispatcher/speechd.conf; echo 'AudioOutputMethod "alsa"'; echo 'AudioALSADevice "null"'; } \
+  >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+# Orca, its debug log written line by line (it is buffered otherwise).
+log=$DESKTOP_DIR/orca.log
+/usr/bin/python3 - "$DESKTOP_DIR/orca-prefs" "$log" >"$DESKTOP_DIR/orca.out" 2>&1 <<'PY' &
+import runpy, sys
+prefs, log = sys.argv[1], sys.argv[2]
+from orca import debug
+plain = debug.println
+def println(level, text="", timestamp=False):
+    plain(level, text, timestamp)
+    if debug.debugFile:
+        debug.debugFile.flush()
+debug.println = println
+sys.argv = ["orca", "--replace", "-d", "braille", "-d", "braille-monitor", "-u", prefs, "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+PY
+orca_pid=$!
+for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" || { echo "Orca did not start" >&2; cat "$DESKTOP_DIR/orca.out" >&2; exit 1; }
+
+"$here/build/told" >"$out/told.tsv" 2>/dev/null
+/usr/bin/python3 "$here/tools/orca_play.py" "$here/build/divudovud" "$out/told.tsv" "$log" "$out"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "check.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 #include "picture/picture.h"
 
 namespace {

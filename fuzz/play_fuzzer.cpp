@@ -30,7 +30,7 @@
 #include "check.h"
 #include "engine/advlib.h"
 #include "engine/scene_table.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 
 using namespace advlib;
 

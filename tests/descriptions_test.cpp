@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/advlib.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 #include "picture/picture_list.h"
 #include "script/dining_kitchen_pictures.h"
 #include "script/tour.h"

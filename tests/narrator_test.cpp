@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/advlib.h"
-#include "fake_window.h"
+#include "support/fake_window.h"
 #include "script/tour.h"
 
 namespace {

@@ -74,7 +74,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // the inside alone.
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter p(this);
-    image.PaintOn(p, contentsRect().topLeft());
+    image.PaintOn(p, contentsRect().topLeft(), event->rect());
     image.ForgetChanged();
 }
 

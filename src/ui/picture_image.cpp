@@ -72,21 +72,28 @@ const QImage& PictureImage::Image() const {
     return image_;
 }
 
-void PictureImage::PaintOn(QPainter& p, QPoint origin) const {
+void PictureImage::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     // Drawn in the device pixels of the surface itself, whatever its pixel
     // ratio, so that the steps land on the same pixels as in the image.  At
     // a fractional ratio a widget may sit half a device pixel off the grid,
     // where Qt would round rectangles and lines in different ways: the
     // picture's corner goes to the nearest whole device pixel instead.
-    const QPointF corner = p.deviceTransform().map(QPointF(origin));
+    const QTransform transform = p.deviceTransform();
+    const QPointF corner = transform.map(QPointF(origin));
     const QPoint at(static_cast<int>(std::floor(corner.x() + 0.5)), static_cast<int>(std::floor(corner.y() + 0.5)));
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
     p.translate(-p.deviceTransform().map(QPointF(0, 0)));
-    p.fillRect(QRect(at, DeviceSize()), back_);
+    // The repaint in the picture's device pixels, a pixel more around for
+    // lines that Qt rounds the other way.
+    QRect reach(QPoint(0, 0), DeviceSize());
+    if (!area.isNull())
+        reach &= transform.mapRect(QRectF(area)).toAlignedRect().translated(-at).adjusted(-2, -2, 2, 2);
+    p.fillRect(reach.translated(at), back_);
     {
         Drawer drawer(*this, p, at);
-        for (const Step& step : kept_) drawer.Draw(step);
+        for (std::size_t i = 0; i < kept_.size(); ++i)
+            if (extents_[i].intersects(reach)) drawer.Draw(kept_[i]);
     }
     p.restore();
 }
@@ -99,6 +106,8 @@ void PictureImage::FollowDevice() {
 
 void PictureImage::Clear() {
     kept_.clear();
+    extents_.clear();
+    runs_.clear();
     stale_ = true;
     repeating_ = false;
     Changed(QRect(QPoint(0, 0), DeviceSize()));
@@ -142,6 +151,7 @@ void PictureImage::BeginRepeat() {
 void PictureImage::EndRepeat() {
     if (!repeating_) return;
     repeating_ = false;
+    if (kept_.size() <= repeatFrom_) return;
     // Drawing the same steps again over themselves changes no pixel, so
     // the second copy need not be kept.
     const std::size_t n = kept_.size() - repeatFrom_;
@@ -149,6 +159,8 @@ void PictureImage::EndRepeat() {
     const auto again = kept_.begin() + static_cast<std::ptrdiff_t>(repeatFrom_);
     if (std::equal(again, kept_.end(), again - static_cast<std::ptrdiff_t>(n))) {
         kept_.erase(again, kept_.end());
+        extents_.resize(kept_.size());
+        runs_.clear();
         // An image made meanwhile shows them already, to the same pixels.
         imageSteps_ = std::min(imageSteps_, kept_.size());
     }
@@ -297,10 +309,37 @@ QRect PictureImage::Extent(const Step& step) const {
 
 void PictureImage::Draw(const Step& step) {
     kept_.push_back(step);
-    Changed(Extent(step));
+    extents_.push_back(Extent(step));
+    Changed(extents_.back());
+    DropRepeat();
+}
+
+void PictureImage::DropRepeat() {
+    // Lines, boxes and circles cover their pixels whatever lies under them,
+    // so steps drawn twice in a row leave the pixels of drawing them once:
+    // the second copy is dropped as soon as it is complete.  Printed text
+    // is blended with what lies under it, and is never taken for a copy.
+    const std::size_t k = kept_.size();
+    if (kept_.back().kind == Step::Text) {
+        std::fill(runs_.begin(), runs_.end(), 0);
+        return;
+    }
+    runs_.resize(k, 0);
+    const Step& last = kept_.back();
+    for (std::size_t n = 1; n < k; ++n) {
+        runs_[n] = last == kept_[k - 1 - n] ? runs_[n] + 1 : 0;
+        if (runs_[n] >= n) {
+            kept_.resize(k - n);
+            extents_.resize(k - n);
+            runs_.assign(k - n, 0);
+            imageSteps_ = std::min(imageSteps_, kept_.size());
+            return;
+        }
+    }
 }
 
 void PictureImage::Redraw() {
     stale_ = true;
+    for (std::size_t i = 0; i < kept_.size(); ++i) extents_[i] = Extent(kept_[i]);
     Changed(QRect(QPoint(0, 0), DeviceSize()));
 }

@@ -38,8 +38,10 @@ public:
     // made when first asked for).
     const QImage& Image() const;
     // Paints the picture onto a widget's painter, its top-left corner at
-    // `origin` (logical pixels), pixel for pixel as in the image.
-    void PaintOn(QPainter& p, QPoint origin) const;
+    // `origin` (logical pixels), pixel for pixel as in the image.  Given
+    // the rectangle to repaint (logical pixels, as the painter counts
+    // them), only the steps that reach into it are drawn.
+    void PaintOn(QPainter& p, QPoint origin, QRect area = QRect()) const;
 
     QColor Fore() const { return fore_; }
     QColor Back() const { return back_; }
@@ -62,7 +64,9 @@ public:
     int PenWidth() const { return penWidth_; }
 
     // Drawing between these two that only repeats what was drawn last (a
-    // scene drawn again after a relayout) is not kept twice.
+    // scene drawn again after a relayout) is not kept twice.  Drawing that
+    // repeats the steps just before it (a command entered again that draws
+    // the same over the picture) is never kept twice either.
     void BeginRepeat();
     void EndRepeat();
     // How many drawing steps are kept.
@@ -111,6 +115,8 @@ private:
     };
 
     void Draw(const Step& step);
+    // Drops the last steps when they only repeat the ones before them.
+    void DropRepeat();
     // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
     QSize DeviceSize() const { return device_; }
@@ -135,6 +141,11 @@ private:
     double printY_ = 0;
 
     std::vector<Step> kept_;
+    // The device pixels each kept step may touch, at the present size.
+    std::vector<QRect> extents_;
+    // For each distance n: how many steps in a row, up to the last one,
+    // equal the step n before them.
+    std::vector<std::size_t> runs_;
     std::size_t repeatFrom_ = 0;
     bool repeating_ = false;
 

@@ -50,6 +50,20 @@ std::int16_t VirtualKey(int key) {
     }
 }
 
+// An arrow key meant for an empty line of text: there it moves nothing
+// and shows nothing new, so the line need not handle it nor be painted
+// again for it.
+bool ArrowForEmptyLine(QObject* watched, QEvent* event, const QLineEdit* line) {
+    if (watched != line || !line->text().isEmpty()) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+    const int k = key->key();
+    return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+}
+
 std::int16_t ShiftState(Qt::KeyboardModifiers m) {
     return static_cast<std::int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
                                      (m & Qt::AltModifier ? 4 : 0));
@@ -406,6 +420,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
         }
     }
+    if (ArrowForEmptyLine(watched, event, Text2)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -199,15 +199,27 @@ void PictureImage::Drawer::Pen(QRgb colour) {
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p_.setPen(pen);
+    pen_ = pen;
     colour_ = colour;
     hasPen_ = true;
 }
 
 void PictureImage::Drawer::Flush() {
-    // Lines of one colour in a row are drawn in one go.
-    if (lines_.empty()) return;
-    p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-    lines_.clear();
+    // Lines of one colour in a row are drawn in one go, the level and
+    // upright ones as the rectangles they cover in another: in one colour,
+    // the order makes no difference to any pixel.
+    if (!rects_.empty()) {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(QColor::fromRgb(colour_));
+        p_.drawRects(rects_.data(), static_cast<int>(rects_.size()));
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(pen_);
+        rects_.clear();
+    }
+    if (!lines_.empty()) {
+        p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
 }
 
 void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
@@ -223,9 +235,7 @@ void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
     if (a.x() == b.x() || a.y() == b.y()) {
         // Level and upright lines (most of every picture) are the
         // rectangles of pixels they cover, filled straight away.
-        const QRect covered = Spanning(a, b).adjusted(0, 0, w - 1, w - 1);
-        Flush();
-        p_.fillRect(covered, QColor::fromRgb(colour));
+        rects_.push_back(Spanning(a, b).adjusted(0, 0, w - 1, w - 1));
         return;
     }
     if (w == 1) {

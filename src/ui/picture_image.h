@@ -93,8 +93,8 @@ private:
         bool operator==(const Step&) const = default;
     };
 
-    // Draws steps onto one painter in device pixels, lines of one colour
-    // in a row in one go.
+    // Draws steps onto one painter in device pixels, the lines of one
+    // colour in a row in one go.
     class Drawer {
     public:
         Drawer(const PictureImage& image, QPainter& painter, QPoint origin);
@@ -110,8 +110,10 @@ private:
         QPoint origin_;
         int width_;
         QRgb colour_ = 0;
+        QPen pen_;
         bool hasPen_ = false;
         std::vector<QLine> lines_;
+        std::vector<QRect> rects_;
     };
 
     void Draw(const Step& step);

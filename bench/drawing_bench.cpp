@@ -789,7 +789,10 @@ int main(int argc, char** argv) {
     if (!profile.empty()) {
         const Figure& f = FigureNamed(profile);
         f.setup();
-        f.once();
+        // Twice round the room first: what happens once (a message line
+        // keeping the picture of a message seen again) stays out of the
+        // profile.
+        for (int i = 0; i < 8; ++i) f.once();
         ProfiledRun(f, iterations);
         return 0;
     }

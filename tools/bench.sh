@@ -71,7 +71,7 @@ for s in "1920x1080 1" "2560x1440 2"; do
     name=key_step_${layout}_${screen}@$scale
     QT_QPA_PLATFORM="offscreen:configfile=$here/bench/offscreen-$screen.json" QT_SCALE_FACTOR=$scale \
       valgrind --tool=callgrind --toggle-collect='*ProfiledRun*' --callgrind-out-file="$out/$name.out" \
-      "$bin/divudovud_bench" --profile="key_step/$layout" --iterations=20 >/dev/null 2>&1
+      "$bin/divudovud_bench" --profile="key_step/$layout" --iterations=100 >/dev/null 2>&1
     biggest "$out/$name.out"
   done
 done

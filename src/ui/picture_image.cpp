@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -108,6 +110,7 @@ void PictureImage::Clear() {
     kept_.clear();
     extents_.clear();
     runs_.clear();
+    seen_.reset();
     stale_ = true;
     repeating_ = false;
     Changed(QRect(QPoint(0, 0), DeviceSize()));
@@ -330,22 +333,45 @@ void PictureImage::DropRepeat() {
     // the second copy is dropped as soon as it is complete.  Printed text
     // is blended with what lies under it, and is never taken for a copy.
     const std::size_t k = kept_.size();
-    if (kept_.back().kind == Step::Text) {
-        std::fill(runs_.begin(), runs_.end(), 0);
+    const Step& last = kept_.back();
+    if (last.kind == Step::Text) {
+        runs_.clear();
         return;
     }
-    runs_.resize(k, 0);
-    const Step& last = kept_.back();
-    for (std::size_t n = 1; n < k; ++n) {
-        runs_[n] = last == kept_[k - 1 - n] ? runs_[n] + 1 : 0;
-        if (runs_[n] >= n) {
-            kept_.resize(k - n);
-            extents_.resize(k - n);
-            runs_.assign(k - n, 0);
-            imageSteps_ = std::min(imageSteps_, kept_.size());
-            return;
+    // The runs that the last step carries on...
+    std::erase_if(runs_, [&](auto& run) {
+        if (!(kept_[k - 1 - run.first] == last)) return true;
+        ++run.second;
+        return false;
+    });
+    // ... and the ones it starts, where an earlier step is the same.
+    const std::size_t mark = Mark(last);
+    if (seen_.test(mark)) {
+        for (std::size_t j = 0; j + 1 < k; ++j) {
+            const std::size_t n = k - 1 - j;
+            if (kept_[j] == last &&
+                std::none_of(runs_.begin(), runs_.end(), [n](const auto& run) { return run.first == n; }))
+                runs_.emplace_back(n, 1);
         }
     }
+    seen_.set(mark);
+    std::size_t repeat = 0;
+    for (const auto& [n, steps] : runs_)
+        if (steps >= n && (repeat == 0 || n < repeat)) repeat = n;
+    if (repeat == 0) return;
+    kept_.resize(k - repeat);
+    extents_.resize(k - repeat);
+    runs_.clear();
+    imageSteps_ = std::min(imageSteps_, kept_.size());
+}
+
+std::size_t PictureImage::Mark(const Step& step) {
+    // Equal steps, equal marks (+ 0.0 makes -0 the same as 0).
+    std::uint64_t h = static_cast<std::uint64_t>(step.kind) * 0x9E3779B97F4A7C15ull ^ step.colour;
+    for (const double v : {step.a, step.b, step.c, step.d})
+        h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 0x9E3779B97F4A7C15ull;
+    // The top bits, which every bit of every field reaches.
+    return static_cast<std::size_t>(((h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull) >> 52);
 }
 
 void PictureImage::Redraw() {

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <bitset>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -119,6 +120,7 @@ private:
     void Draw(const Step& step);
     // Drops the last steps when they only repeat the ones before them.
     void DropRepeat();
+    static std::size_t Mark(const Step& step);
     // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
     QSize DeviceSize() const { return device_; }
@@ -145,9 +147,12 @@ private:
     std::vector<Step> kept_;
     // The device pixels each kept step may touch, at the present size.
     std::vector<QRect> extents_;
-    // For each distance n: how many steps in a row, up to the last one,
-    // equal the step n before them.
-    std::vector<std::size_t> runs_;
+    // The distances n at which the last steps repeat the ones n before
+    // them, each with how many steps in a row, up to the last one, do so.
+    std::vector<std::pair<std::size_t, std::size_t>> runs_;
+    // A mark for the hash of every step kept since the last clear: a step
+    // whose mark is not set repeats none of them.
+    std::bitset<4096> seen_;
     std::size_t repeatFrom_ = 0;
     bool repeating_ = false;
 

@@ -1,16 +1,21 @@
-// What the game's drawing costs, each figure beside its floor: the least
-// the toolkit needs for the same pixels (clear an image of the same size
-// and draw the same lines with one painter).  Runs on Qt's offscreen
-// platform with a 1920 x 1080 screen, in one process:
-//   divudovud_bench [benchmark options] [--pairs=N]
+// What the game's drawing costs, each figure beside its floors, the least
+// the toolkit needs for the same device pixels: the floor clears an image
+// of the picture's device size and draws the same lines with one painter,
+// one call a line; the tight floor draws them the game's own way (level
+// and upright lines as filled rectangles, the rest in one drawLines call).
+// Runs on Qt's offscreen platform, on the screen its configuration file
+// names (1920 x 1080 unless told), in one process:
+//   divudovud_bench [benchmark options] [--pairs=N] [--keys]
 //       Google Benchmark figures, then N interleaved pairs of each ratio
-//       (min / median / max).
+//       (min / median / max), then the kept drawing after repeats of an
+//       overlay command.  --keys: the key steps alone.
 //   divudovud_bench --profile=NAME [--iterations=N]
 //       runs one figure N times inside ProfiledRun() and nothing else
 //       timed, for valgrind --tool=callgrind --toggle-collect=*ProfiledRun*
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +23,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -59,7 +65,16 @@ struct PixelOp {
     QRgb colour;
 };
 
-std::vector<PixelOp> ToPixels(const std::vector<Primitive>& drawn, QSize size, double scaleW, double scaleH) {
+// The device pixels of a picture area, and the width of its lines.
+struct Device {
+    QSize size;
+    int pen = 1;
+    double scaleW = 7500, scaleH = 5000;
+};
+
+std::vector<PixelOp> ToPixels(const std::vector<Primitive>& drawn, const Device& device) {
+    const QSize size = device.size;
+    const double scaleW = device.scaleW, scaleH = device.scaleH;
     auto px = [&](double x) { return static_cast<int>(std::floor(x * size.width() / scaleW + 0.5)); };
     auto py = [&](double y) { return static_cast<int>(std::floor(y * size.height() / scaleH + 0.5)); };
     std::vector<PixelOp> ops;
@@ -82,8 +97,10 @@ std::vector<PixelOp> ToPixels(const std::vector<Primitive>& drawn, QSize size, d
     return ops;
 }
 
-// Clears the image (when told to) and draws the ops with one painter.
-void FloorDraw(QImage& image, const std::vector<PixelOp>& ops, bool clearFirst) {
+// Clears the image (when told to) and draws the ops with one painter, a
+// line of `penWidth` device pixels as that many one-pixel lines side by
+// side, one call each.
+void FloorDraw(QImage& image, const std::vector<PixelOp>& ops, bool clearFirst, int penWidth) {
     if (clearFirst) image.fill(Qt::black);
     QPainter p(&image);
     QPen pen(Qt::white);
@@ -102,11 +119,63 @@ void FloorDraw(QImage& image, const std::vector<PixelOp>& ops, bool clearFirst) 
             pen.setColor(QColor::fromRgb(current));
             p.setPen(pen);
         }
-        if (op.kind == 'L')
-            p.drawLine(op.p, op.q);
-        else
-            p.drawEllipse(op.p, op.radius, op.radius);
+        const bool flat = std::abs(op.q.x() - op.p.x()) >= std::abs(op.q.y() - op.p.y());
+        const QPoint across = flat ? QPoint(0, 1) : QPoint(1, 0);
+        for (int k = 0; k < penWidth; ++k) {
+            if (op.kind == 'L')
+                p.drawLine(op.p + k * across, op.q + k * across);
+            else
+                for (int j = 0; j < penWidth; ++j) p.drawEllipse(op.p + QPoint(k, j), op.radius, op.radius);
+        }
     }
+}
+
+// The same pixels the game's own way: level and upright lines as the
+// rectangles they cover, the other lines of one colour in one call.
+void TightFloorDraw(QImage& image, const std::vector<PixelOp>& ops, int penWidth) {
+    image.fill(Qt::black);
+    QPainter p(&image);
+    QPen pen(Qt::white);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    std::vector<QLine> lines;
+    QRgb current = 0xFFFFFFFFu;
+    auto flush = [&] {
+        if (!lines.empty()) p.drawLines(lines.data(), static_cast<int>(lines.size()));
+        lines.clear();
+    };
+    for (const PixelOp& op : ops) {
+        if (op.kind == 'X') {
+            flush();
+            p.fillRect(image.rect(), Qt::black);
+            continue;
+        }
+        if (op.colour != current) {
+            flush();
+            current = op.colour;
+            pen.setColor(QColor::fromRgb(current));
+            p.setPen(pen);
+        }
+        if (op.kind == 'L' && (op.p.x() == op.q.x() || op.p.y() == op.q.y())) {
+            const QRect covered = QRect(QPoint(std::min(op.p.x(), op.q.x()), std::min(op.p.y(), op.q.y())),
+                                        QPoint(std::max(op.p.x(), op.q.x()), std::max(op.p.y(), op.q.y())))
+                                      .adjusted(0, 0, penWidth - 1, penWidth - 1);
+            p.fillRect(covered, QColor::fromRgb(current));
+            continue;
+        }
+        const bool flat = std::abs(op.q.x() - op.p.x()) >= std::abs(op.q.y() - op.p.y());
+        const QPoint across = flat ? QPoint(0, 1) : QPoint(1, 0);
+        if (op.kind == 'L') {
+            for (int k = 0; k < penWidth; ++k) lines.emplace_back(op.p + k * across, op.q + k * across);
+            continue;
+        }
+        flush();
+        for (int k = 0; k < penWidth; ++k)
+            for (int j = 0; j < penWidth; ++j) p.drawEllipse(op.p + QPoint(k, j), op.radius, op.radius);
+    }
+    flush();
 }
 
 // ---------------------------------------------------------------------------
@@ -222,23 +291,21 @@ const Figure& FigureNamed(const std::string& name) {
     std::exit(2);
 }
 
-// The views a right turn and a left turn from the door wall draw, as the
-// game draws them, recorded headless.
-struct TurnViews {
-    std::vector<Primitive> right, left;
-};
-TurnViews RecordTurn() {
+// The four walls of the dining-kitchen, one right turn after another from
+// the door wall (the entrance wall among them, the game's longest picture
+// string), as the game draws them, recorded headless.
+std::vector<std::vector<Primitive>> RecordWalls() {
     Recorder r;
     advlib::ResetState();
     advlib::SetPlatform(&r);
     advlib::NewGame();
-    advlib::Form_KeyDown(advlib::kKeyRight, 0);
-    TurnViews v;
-    v.right = r.drawn;
-    advlib::Form_KeyDown(advlib::kKeyLeft, 0);
-    v.left = r.drawn;
+    std::vector<std::vector<Primitive>> walls;
+    for (int i = 0; i < 4; ++i) {
+        advlib::Form_KeyDown(advlib::kKeyRight, 0);
+        walls.push_back(r.drawn);
+    }
     advlib::SetPlatform(nullptr);
-    return v;
+    return walls;
 }
 
 // The longest picture string of the game, by its number of primitives.
@@ -253,38 +320,63 @@ const char* LongestPicture() {
     return longest;
 }
 
+// The device pixels of the window's picture area.
+Device DeviceOf(const Form1& f) {
+    const PictureImage& image = f.Picture1->image;
+    const double ratio = image.DevicePixelRatio();
+    return {QSize(std::max(1, static_cast<int>(std::lround(image.Size().width() * ratio))),
+                  std::max(1, static_cast<int>(std::lround(image.Size().height() * ratio)))),
+            image.PenWidth(), image.ScaleWidth(), image.ScaleHeight()};
+}
+
+// A key pressed and let go as the player does, through the application's
+// event delivery to the widget with the focus.
+void PressKey(Form1& f, int key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
 void AddKeyStep(Layout layout, const char* suffix) {
-    auto right = std::make_shared<bool>(true);
     Figures().push_back({
         std::string("key_step/") + suffix,
-        [layout, right] {
-            AtDoorWall(layout);
-            *right = true;
-        },
-        [right] {
-            advlib::Form_KeyDown(*right ? advlib::kKeyRight : advlib::kKeyLeft, 0);
+        [layout] { AtDoorWall(layout); },
+        [] {
+            // Round the room, a wall a step.
+            PressKey(*TheWindow().form, Qt::Key_Right);
             PaintNow();
-            *right = !*right;
         },
         nullptr,
     });
     auto image = std::make_shared<QImage>();
-    auto views = std::make_shared<std::pair<std::vector<PixelOp>, std::vector<PixelOp>>>();
+    auto walls = std::make_shared<std::vector<std::vector<PixelOp>>>();
+    auto next = std::make_shared<std::size_t>(0);
+    auto pen = std::make_shared<int>(1);
+    auto setup = [layout, image, walls, next, pen] {
+        const Device device = DeviceOf(WindowIn(layout));
+        walls->clear();
+        for (const auto& wall : RecordWalls()) walls->push_back(ToPixels(wall, device));
+        *image = QImage(device.size, QImage::Format_RGB32);
+        *pen = device.pen;
+        *next = 0;
+    };
     Figures().push_back({
         std::string("floor_key_step/") + suffix,
-        [layout, image, views, right] {
-            Form1& f = WindowIn(layout);
-            const QSize size = f.Picture1->image.Size();
-            const double sw = f.Picture1->image.ScaleWidth(), sh = f.Picture1->image.ScaleHeight();
-            const TurnViews t = RecordTurn();
-            views->first = ToPixels(t.right, size, sw, sh);
-            views->second = ToPixels(t.left, size, sw, sh);
-            *image = QImage(size, QImage::Format_RGB32);
-            *right = true;
+        setup,
+        [image, walls, next, pen] {
+            FloorDraw(*image, (*walls)[*next], true, *pen);
+            *next = (*next + 1) % walls->size();
         },
-        [image, views, right] {
-            FloorDraw(*image, *right ? views->first : views->second, true);
-            *right = !*right;
+        nullptr,
+    });
+    Figures().push_back({
+        std::string("tight_floor_key_step/") + suffix,
+        setup,
+        [image, walls, next, pen] {
+            TightFloorDraw(*image, (*walls)[*next], *pen);
+            *next = (*next + 1) % walls->size();
         },
         nullptr,
     });
@@ -294,6 +386,7 @@ void AddKeyStep(Layout layout, const char* suffix) {
 // the given layout.
 void SameSizeAsWindow(ImagePlatform& headless, Layout layout) {
     Form1& f = WindowIn(layout);
+    headless.picture.SetDevicePixelRatio(f.Picture1->image.DevicePixelRatio());
     headless.picture.Resize(f.Picture1->image.Size());
     headless.picture.SetScale(f.Picture1->image.ScaleWidth(), f.Picture1->image.ScaleHeight());
 }
@@ -335,12 +428,17 @@ void AddLongestPicture() {
             advlib::SetPlatform(&r);
             picture::DrawPicture(LongestPicture());
             advlib::SetPlatform(&f);
-            *ops = ToPixels(r.drawn, f.Picture1->image.Size(), f.Picture1->image.ScaleWidth(),
-                            f.Picture1->image.ScaleHeight());
-            *image = QImage(f.Picture1->image.Size(), QImage::Format_RGB32);
+            *ops = ToPixels(r.drawn, DeviceOf(f));
+            *image = QImage(DeviceOf(f).size, QImage::Format_RGB32);
             image->fill(Qt::black);
         },
-        [image, ops] { FloorDraw(*image, *ops, true); },
+        [image, ops] { FloorDraw(*image, *ops, true, TheWindow().form->Picture1->image.PenWidth()); },
+        nullptr,
+    });
+    Figures().push_back({
+        "tight_floor_longest_picture/maximised",
+        FigureNamed("floor_longest_picture/maximised").setup,
+        [image, ops] { TightFloorDraw(*image, *ops, TheWindow().form->Picture1->image.PenWidth()); },
         nullptr,
     });
 }
@@ -364,20 +462,22 @@ void AddWholeGame() {
         },
         nullptr,
     });
-    auto image = std::make_shared<ImagePlatform>(false);
-    Figures().push_back({
-        "whole_game/image_maximised",
-        [image] {
-            SameSizeAsWindow(*image, Layout::Maximised);
-            advlib::SetPlatform(image.get());
-        },
-        [image] {
-            advlib::ResetState();
-            // The picture read back after every step, as a screen shows it.
-            PlayWholeGame([&] { benchmark::DoNotOptimize(image->picture.Image().constBits()); });
-        },
-        nullptr,
-    });
+    for (Layout layout : {Layout::Maximised, Layout::Normal}) {
+        auto image = std::make_shared<ImagePlatform>(layout == Layout::Normal);
+        Figures().push_back({
+            std::string("whole_game/image_") + (layout == Layout::Normal ? "normal" : "maximised"),
+            [image, layout] {
+                SameSizeAsWindow(*image, layout);
+                advlib::SetPlatform(image.get());
+            },
+            [image] {
+                advlib::ResetState();
+                // The picture read back after every step, as a screen shows it.
+                PlayWholeGame([&] { benchmark::DoNotOptimize(image->picture.Image().constBits()); });
+            },
+            nullptr,
+        });
+    }
     for (Layout layout : {Layout::Maximised, Layout::Normal}) {
         Figures().push_back({
             std::string("whole_game/window_") + (layout == Layout::Normal ? "normal" : "maximised"),
@@ -409,11 +509,10 @@ void AddWholeGame() {
             advlib::SetPlatform(&r);
             PlayWholeGame();
             advlib::SetPlatform(&f);
-            *ops = ToPixels(r.drawn, f.Picture1->image.Size(), f.Picture1->image.ScaleWidth(),
-                            f.Picture1->image.ScaleHeight());
-            *floorImage = QImage(f.Picture1->image.Size(), QImage::Format_RGB32);
+            *ops = ToPixels(r.drawn, DeviceOf(f));
+            *floorImage = QImage(DeviceOf(f).size, QImage::Format_RGB32);
         },
-        [floorImage, ops] { FloorDraw(*floorImage, *ops, true); },
+        [floorImage, ops] { FloorDraw(*floorImage, *ops, true, TheWindow().form->Picture1->image.PenWidth()); },
         nullptr,
     });
 }
@@ -425,7 +524,7 @@ void KeyStepCounters(benchmark::State& state, Layout layout) {
     c.Reset();
     const int steps = 20;
     for (int i = 0; i < steps; ++i) {
-        advlib::Form_KeyDown(i % 2 == 0 ? advlib::kKeyRight : advlib::kKeyLeft, 0);
+        PressKey(f, Qt::Key_Right);
         PaintNow();
     }
     auto per = [&](double n) { return benchmark::Counter(n / steps); };
@@ -496,47 +595,106 @@ struct Ratio {
     const char* label;
     const char* figure;
     const char* against;
+    const char* tight;  // the tight floor, or none
     const char* goal;
 };
 
-void RunPairs(int pairs) {
-    const Ratio ratios[] = {
-        {"key step, normal layout / floor", "key_step/normal", "floor_key_step/normal", "goal <= 1.5 (1.3)"},
-        {"key step, maximised / floor", "key_step/maximised", "floor_key_step/maximised", "goal <= 1.5 (1.3)"},
-        {"longest picture, window / floor", "longest_picture/window_maximised", "floor_longest_picture/maximised", ""},
-        {"longest picture, image / floor", "longest_picture/image", "floor_longest_picture/maximised", ""},
-        {"whole game, window max / headless", "whole_game/window_maximised", "whole_game/headless", "goal < 3"},
-        {"whole game, window max / image", "whole_game/window_maximised", "whole_game/image_maximised", ""},
-        {"whole game, window normal / headless", "whole_game/window_normal", "whole_game/headless", "goal < 3"},
-        {"whole game, window max / floor", "whole_game/window_maximised", "floor_whole_game/maximised", ""},
+void RunPairs(int pairs, bool keysOnly) {
+    const Ratio keys[] = {
+        {"key step, normal layout", "key_step/normal", "floor_key_step/normal", "tight_floor_key_step/normal",
+         "goal <= 1.3 (1.1), tight <= 1.5 (1.25)"},
+        {"key step, maximised", "key_step/maximised", "floor_key_step/maximised", "tight_floor_key_step/maximised",
+         "goal <= 1.3 (1.1), tight <= 1.5 (1.25)"},
     };
-    std::printf("\nRatios over %d interleaved pairs (min / median / max), and the figures' medians:\n", pairs);
+    const Ratio rest[] = {
+        {"longest picture, window", "longest_picture/window_maximised", "floor_longest_picture/maximised",
+         "tight_floor_longest_picture/maximised", ""},
+        {"longest picture, image", "longest_picture/image", "floor_longest_picture/maximised",
+         "tight_floor_longest_picture/maximised", ""},
+        {"whole game, window max / image", "whole_game/window_maximised", "whole_game/image_maximised", nullptr, ""},
+        {"whole game, window normal / image", "whole_game/window_normal", "whole_game/image_normal", nullptr, ""},
+        {"whole game, window max", "whole_game/window_maximised", "floor_whole_game/maximised", nullptr, ""},
+    };
+    std::vector<Ratio> ratios(std::begin(keys), std::end(keys));
+    if (!keysOnly) ratios.insert(ratios.end(), std::begin(rest), std::end(rest));
+    std::printf("\nRatios over %d interleaved pairs (min / median / max), against the floor or what is named, and "
+                "against the tight floor; then the figures' medians:\n",
+                pairs);
     std::map<std::string, std::vector<double>> seconds;
+    auto show = [](const std::vector<double>& v) {
+        const Spread s = SpreadOf(v);
+        std::printf("%5.2f / %5.2f / %5.2f", s.min, s.median, s.max);
+    };
     for (const Ratio& r : ratios) {
-        const Figure& a = FigureNamed(r.figure);
-        const Figure& b = FigureNamed(r.against);
-        const int runsA = RunsFor(a), runsB = RunsFor(b);
-        std::vector<double> values;
+        std::vector<const Figure*> figures = {&FigureNamed(r.figure), &FigureNamed(r.against)};
+        if (r.tight) figures.push_back(&FigureNamed(r.tight));
+        std::vector<int> runs;
+        for (const Figure* f : figures) runs.push_back(RunsFor(*f));
+        std::vector<double> toFloor, toTight;
         for (int i = 0; i < pairs; ++i) {
-            double ta, tb;
-            if (i % 2 == 0) {
-                ta = SecondsPerRun(a, runsA);
-                tb = SecondsPerRun(b, runsB);
-            } else {
-                tb = SecondsPerRun(b, runsB);
-                ta = SecondsPerRun(a, runsA);
+            // Each figure takes its turn to go first.
+            std::vector<double> t(figures.size());
+            for (std::size_t k = 0; k < figures.size(); ++k) {
+                const std::size_t j = (k + static_cast<std::size_t>(i)) % figures.size();
+                t[j] = SecondsPerRun(*figures[j], runs[j]);
             }
-            values.push_back(ta / tb);
-            seconds[r.figure].push_back(ta);
-            seconds[r.against].push_back(tb);
+            toFloor.push_back(t[0] / t[1]);
+            if (r.tight) toTight.push_back(t[0] / t[2]);
+            for (std::size_t j = 0; j < figures.size(); ++j) seconds[figures[j]->name].push_back(t[j]);
         }
-        const Spread s = SpreadOf(values);
-        std::printf("  %-40s %6.2f / %6.2f / %6.2f   %s\n", r.label, s.min, s.median, s.max, r.goal);
+        std::printf("  %-34s ", r.label);
+        show(toFloor);
+        if (r.tight) {
+            std::printf("   tight ");
+            show(toTight);
+        } else {
+            std::printf("%27s", "");
+        }
+        std::printf("   %s\n", r.goal);
     }
     for (const auto& [name, v] : seconds) {
         const Spread s = SpreadOf(v);
         std::printf("  %-40s %10.1f us%s\n", name.c_str(), s.median * 1e6,
                     name == "whole_game/headless" ? (s.median < 0.005 ? "   (under 5 ms)" : "   (OVER 5 ms)") : "");
+    }
+}
+
+// The median of a few timed runs of what, in microseconds.
+double MedianMicroseconds(const std::function<void()>& what, int runs) {
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        what();
+        v.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e6);
+    }
+    return SpreadOf(v).median;
+}
+
+// "open door" entered again and again at the open door, each through the
+// Enter key: what the picture keeps, what a repaint of the whole picture
+// and one more Enter then cost.
+void RunRepeats() {
+    std::printf("\n\"open door\" entered again at the open door (maximised):\n");
+    std::printf("  %8s %12s %18s %14s\n", "repeats", "kept steps", "whole repaint us", "an Enter us");
+    Form1& f = AtDoorWall(Layout::Maximised);
+    auto enter = [&f] {
+        f.SetInputText("open door");
+        PressKey(f, Qt::Key_Return);
+        PaintNow();
+    };
+    int entered = 0;
+    for (int upTo : {1, 10, 100, 1000}) {
+        for (; entered < upTo; ++entered) enter();
+        const double repaint = MedianMicroseconds(
+            [&f] {
+                f.Picture1->update();
+                PaintNow();
+            },
+            15);
+        const std::size_t kept = f.Picture1->image.Kept();
+        const double step = MedianMicroseconds(enter, 5);
+        entered += 5;
+        std::printf("  %8d %12zu %18.1f %14.1f\n", upTo, kept, repaint, step);
     }
 }
 
@@ -560,6 +718,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DIVUDOVUD_BENCH_SCREEN);
     int pairs = 15;
+    bool keysOnly = false;
     std::string profile;
     int iterations = 50;
     std::vector<char*> rest;
@@ -570,6 +729,8 @@ int main(int argc, char** argv) {
             profile = argv[i] + 10;
         else if (std::strncmp(argv[i], "--iterations=", 13) == 0)
             iterations = std::atoi(argv[i] + 13);
+        else if (std::strcmp(argv[i], "--keys") == 0)
+            keysOnly = true;
         else
             rest.push_back(argv[i]);
     }
@@ -580,14 +741,24 @@ int main(int argc, char** argv) {
     if (!profile.empty()) {
         const Figure& f = FigureNamed(profile);
         f.setup();
-        f.once();
+        // Twice round the room first: what happens once (a message line
+        // keeping the picture of a message seen again) stays out of the
+        // profile.
+        for (int i = 0; i < 8; ++i) f.once();
         ProfiledRun(f, iterations);
         return 0;
     }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpr = screen->devicePixelRatio();
+    std::printf("Screen %d x %d device pixels at scale %g\n", qRound(screen->size().width() * dpr),
+                qRound(screen->size().height() * dpr), dpr);
+    std::fflush(stdout);
+    if (keysOnly) rest.push_back(const_cast<char*>("--benchmark_filter=key_step"));
     int benchArgc = static_cast<int>(rest.size());
     benchmark::Initialize(&benchArgc, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (pairs > 0) RunPairs(pairs);
+    if (pairs > 0) RunPairs(pairs, keysOnly);
+    if (!keysOnly) RunRepeats();
     return 0;
 }

@@ -144,9 +144,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t i = 0;
     const auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
+    // Steps drawn since the area last let go of the runs it follows (a
+    // text, a clear, a repeat dropped).
+    std::size_t fresh = 0;
     const auto draw = [&](const Call& call) {
         Make(image, call);
         kept.push_back(call);
+        if (call.kind == 'T') {
+            fresh = 0;
+            return;
+        }
+        ++fresh;
+        // The last steps drawn again over the same steps just before them
+        // leave the pixels of drawing them once: the shortest such run is
+        // not kept twice.
+        for (std::size_t n = 1; n <= fresh && 2 * n <= kept.size(); ++n) {
+            const auto tail = kept.end() - static_cast<std::ptrdiff_t>(n);
+            if (std::equal(tail, kept.end(), tail - static_cast<std::ptrdiff_t>(n))) {
+                kept.resize(kept.size() - n);
+                fresh = 0;
+                break;
+            }
+        }
     };
     while (i < size) {
         const std::uint8_t op = data[i++];
@@ -189,17 +208,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 image.EndRepeat();
                 if (!repeating) break;
                 repeating = false;
+                if (kept.size() <= repeatFrom) break;
                 const std::size_t n = kept.size() - repeatFrom;
-                if (n > 0 && n <= repeatFrom &&
+                if (n <= repeatFrom &&
                     std::equal(kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom), kept.end(),
                                kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom - n))) {
                     kept.resize(repeatFrom);
+                    fresh = 0;
                 }
                 break;
             }
             case 'c':
                 image.Clear();
                 kept.clear();
+                fresh = 0;
                 repeating = false;
                 break;
             case 'r': {

@@ -252,6 +252,33 @@ TEST_F(Window, NoScreenReaderNoNotice) {
     EXPECT_TRUE(form->findChildren<screen_reader::Notice*>().isEmpty());
 }
 
+// An arrow key turns whether the input line is empty or not; in an empty
+// line it has nothing to move, and the line is not painted again for it,
+// while in a typed line it still moves the cursor.
+TEST_F(Window, ArrowKeysTurnAndMoveTheCursorOnlyInATypedLine) {
+    form->start->trigger();
+    ASSERT_EQ(QApplication::focusWidget(), form->Text2);
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    QCoreApplication::processEvents();
+    form->Text2->installEventFilter(&count);
+    Key(form->Text2, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(advlib::SceneNo, 120);
+    EXPECT_EQ(count.paints, 0) << "an empty line painted again for an arrow key";
+    form->Text2->setText("look");
+    form->Text2->setCursorPosition(4);
+    Key(form->Text2, Qt::Key_Left);
+    EXPECT_EQ(advlib::SceneNo, 110);
+    EXPECT_EQ(form->Text2->cursorPosition(), 3) << "the cursor moves in a typed line";
+    form->Text2->removeEventFilter(&count);
+}
+
 // A held arrow key: every repeated press turns once, even when the
 // presses come one after another at the same address with no release
 // between them.

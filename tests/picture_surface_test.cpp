@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/advlib.h"
 #include "picture/picture.h"
 #include "quoted_pictures.h"
 #include "script/dining_kitchen_pictures.h"
@@ -141,6 +144,106 @@ TEST(KeptDrawing, ImageMadeDuringARepeatShowsWhatIsDrawnAfterIt) {
     std::vector<std::string> all = kScene;
     all.push_back(quoted::kStrongbox);
     EXPECT_TRUE(window.picture.Image() == DrawFresh(all, s));
+}
+
+// What a scene step draws again over what it drew before (a command whose
+// row stays, entered again and again) is kept once, whether the step
+// repeats alone or takes turns with another, and the picture stays the same.
+TEST(KeptDrawing, ScenesDrawnAgainAndAgainStayBounded) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> turns;  // the pictures each step draws, in turn
+    };
+    const std::vector<Case> cases = {
+        {"the door opened again", {{quoted::kDoorHandleErase, pictures::DoorOpening}}},
+        {"two overlays in turn", {{pictures::DoorOpening}, {quoted::kStrongbox}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImagePlatform window(true);
+        advlib::SetPlatform(&window);
+        picture::DrawPicture(pictures::DoorWall);
+        auto step = [&](int i) {
+            for (const auto& p : c.turns[static_cast<std::size_t>(i) % c.turns.size()]) picture::DrawPicture(p);
+        };
+        const int once = static_cast<int>(c.turns.size());
+        for (int i = 0; i < once; ++i) step(i);
+        const std::size_t kept = window.picture.Kept();
+        const QImage shown = window.picture.Image();
+        for (int i = once; i < 1000 * once; ++i) step(i);
+        EXPECT_EQ(window.picture.Kept(), kept);
+        EXPECT_TRUE(window.picture.Image() == shown);
+        // Drawn anew from what is kept, too.
+        window.picture.SetDevicePixelRatio(2);
+        window.picture.SetDevicePixelRatio(1);
+        EXPECT_TRUE(window.picture.Image() == shown);
+        advlib::SetPlatform(nullptr);
+    }
+}
+
+// A repaint of part of the picture draws there the very pixels of the
+// whole picture, though it leaves out the steps that do not reach it.
+TEST_P(KeptDrawing, APartOfThePictureRepaintsAsTheWhole) {
+    const Surface s = GetParam();
+    ImagePlatform window(true, s.ratio);
+    window.picture.Resize(s.size);
+    window.picture.SetScale(7500, s.scaleHeight);
+    advlib::SetPlatform(&window);
+    for (const auto& p : kScene) picture::DrawPicture(p);
+    picture::DrawPicture(quoted::kStrongbox);
+    advlib::SetPlatform(nullptr);
+    const QImage whole = window.picture.Image();
+    const int w = s.size.width(), h = s.size.height();
+    const QRect parts[] = {
+        {0, 0, w, h},                  // all of it
+        {w / 3, h / 3, w / 5, h / 7},  // inside
+        {0, h / 2, w, 3},              // a thin band across every upright line
+        {w - 9, 0, 9, h},              // the right edge
+        {w / 4, 0, 2, 2},              // a corner of a pixel or two
+        {w / 2 - 7, h / 2 - 7, 15, 15},
+    };
+    for (const QRect& part : parts) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>{part.x(), part.y(), part.width(), part.height()}));
+        QImage canvas(whole.size(), QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(s.ratio);
+        canvas.fill(Qt::red);
+        {
+            QPainter p(&canvas);
+            p.setClipRect(part);
+            window.picture.PaintOn(p, QPoint(0, 0), part);
+        }
+        // The device pixels wholly inside the part.
+        const int x0 = static_cast<int>(std::ceil(part.left() * s.ratio));
+        const int y0 = static_cast<int>(std::ceil(part.top() * s.ratio));
+        const int x1 = static_cast<int>(std::floor((part.right() + 1) * s.ratio));
+        const int y1 = static_cast<int>(std::floor((part.bottom() + 1) * s.ratio));
+        int wrong = 0;
+        for (int y = y0; y < y1 && y < whole.height(); ++y)
+            for (int x = x0; x < x1 && x < whole.width(); ++x) wrong += canvas.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_LT(x0, x1);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The whole game's "open door" entered at the open door, through the
+// command line: the kept drawing stays where one Enter left it.
+TEST(KeptDrawing, ACommandEnteredAThousandTimesKeepsItsDrawingOnce) {
+    ImagePlatform window(true);
+    advlib::SetPlatform(&window);
+    advlib::ResetState();
+    advlib::NewGame();
+    auto enter = [&](const char* command) {
+        window.input = command;
+        advlib::Form_KeyDown(advlib::kKeyEnter, 0);
+    };
+    enter("open door");
+    ASSERT_EQ(advlib::SceneNo, 111);
+    const std::size_t kept = window.picture.Kept();
+    const QImage shown = window.picture.Image();
+    for (int i = 0; i < 999; ++i) enter("open door");
+    EXPECT_EQ(window.picture.Kept(), kept);
+    EXPECT_TRUE(window.picture.Image() == shown);
+    advlib::SetPlatform(nullptr);
 }
 
 struct Ratio {

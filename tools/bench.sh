@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Measures the game against the least the toolkit needs, all in one run:
-#   1. offscreen (1920 x 1080 screen): a key step with its repaint in both
-#      layouts, the longest picture string and whole games, each beside its
-#      floor (an image cleared and the same lines drawn with one painter);
+#   1. offscreen: a key step (a right turn through the key event, round
+#      the four walls of the dining-kitchen) with its repaint in both
+#      layouts on each screen and scale factor below, beside its floor (an
+#      image of the picture's device pixels cleared and the same lines
+#      drawn with one painter) and its tight floor (the same lines drawn the
+#      game's own way); on 1920 x 1080 also the longest picture string and
+#      whole games, and the kept drawing after 1, 10, 100 and 1000 repeats
+#      of an overlay command;
 #   2. on a throw-away Xvfb + openbox desktop: start-up of the game against
 #      a bare Qt window (normal and maximised): time until the first picture
 #      is on the screen, main-thread CPU until then, memory after 2 s.
@@ -26,14 +31,20 @@ done
 cmake -S "$here" -B "$here/build" -DDIVUDOVUD_BENCH=ON >/dev/null
 cmake --build "$here/build" -j"$(nproc)" --target divudovud divudovud_bench bare_window startup_bench
 bin=$here/build/bench
-export QT_QPA_PLATFORM="offscreen:configfile=$here/bench/offscreen-1920.json"
+# Screen (device pixels) and scale factor.  Qt's offscreen platform paints
+# in device pixels only when the scale comes from QT_SCALE_FACTOR.
+screens=("1920x1080 1" "1920x1080 1.5" "1920x1080 2" "2560x1440 1" "2560x1440 2" "3840x2160 1")
+for s in "${screens[@]}"; do
+  read -r screen scale <<<"$s"
+  echo "== Drawing, offscreen on $screen at scale $scale"
+  keys=(--keys)
+  [ "$screen $scale" = "1920x1080 1" ] && keys=()
+  QT_QPA_PLATFORM="offscreen:configfile=$here/bench/offscreen-$screen.json" QT_SCALE_FACTOR=$scale \
+    "$bin/divudovud_bench" --pairs="$pairs" "${keys[@]}"
+  echo
+done
 
-echo "== Drawing, offscreen on 1920 x 1080"
-"$bin/divudovud_bench" --pairs="$pairs"
-
-echo
 echo "== Start-up on Xvfb + openbox"
-unset QT_QPA_PLATFORM
 # shellcheck source=desktop.sh
 source "$here/tools/desktop.sh"
 trap desktop_stop EXIT
@@ -54,11 +65,15 @@ biggest() {  # the total of a callgrind file, its biggest inclusive and own cost
   echo "   own:"
   awk '/file:function/ {on = 1; getline; next} on && n < 12 {print; n++}' "${1%.out}.self.txt" | cut -c1-150
 }
-for layout in normal maximised; do
-  QT_QPA_PLATFORM="offscreen:configfile=$here/bench/offscreen-1920.json" \
-    valgrind --tool=callgrind --toggle-collect='*ProfiledRun*' --callgrind-out-file="$out/key_step_$layout.out" \
-    "$bin/divudovud_bench" --profile="key_step/$layout" --iterations=20 >/dev/null 2>&1
-  biggest "$out/key_step_$layout.out"
+for s in "1920x1080 1" "2560x1440 2"; do
+  read -r screen scale <<<"$s"
+  for layout in normal maximised; do
+    name=key_step_${layout}_${screen}@$scale
+    QT_QPA_PLATFORM="offscreen:configfile=$here/bench/offscreen-$screen.json" QT_SCALE_FACTOR=$scale \
+      valgrind --tool=callgrind --toggle-collect='*ProfiledRun*' --callgrind-out-file="$out/$name.out" \
+      "$bin/divudovud_bench" --profile="key_step/$layout" --iterations=100 >/dev/null 2>&1
+    biggest "$out/$name.out"
+  done
 done
 # Start-up: each program under callgrind until a few seconds after its
 # window shows (the title is up by then, even at valgrind's pace).

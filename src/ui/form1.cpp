@@ -82,6 +82,20 @@ void SetBackground(QWidget* box, QColor background, QColor themedText) {
     box->setPalette(pal);
 }
 
+// An arrow key meant for an empty line of text: there it moves nothing
+// and shows nothing new, so the line need not handle it nor be painted
+// again for it.
+bool ArrowForEmptyLine(QObject* watched, QEvent* event, const QLineEdit* line) {
+    if (watched != line || !line->text().isEmpty()) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+    const int k = key->key();
+    return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+}
+
 std::int16_t ShiftState(Qt::KeyboardModifiers m) {
     return static_cast<std::int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
                                      (m & Qt::AltModifier ? 4 : 0));
@@ -106,7 +120,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // the inside alone.
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter p(this);
-    image.PaintOn(p, contentsRect().topLeft());
+    image.PaintOn(p, contentsRect().topLeft(), event->rect());
     image.ForgetChanged();
 }
 
@@ -472,6 +486,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
+    if (ArrowForEmptyLine(watched, event, Text2)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

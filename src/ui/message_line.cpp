@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 MessageLine::MessageLine(QWidget* parent) : QLineEdit(parent) {
     // It paints every pixel of its rectangle, the corners around its rounded
@@ -35,8 +36,18 @@ void MessageLine::paintEvent(QPaintEvent* event) {
         }
         const auto it = pictures_.constFind(text());
         if (it != pictures_.constEnd()) {
+            // Copied pixel for pixel in the device's own pixels.  At a
+            // fractional pixel ratio the box may sit half a device pixel
+            // off the grid, where Qt would copy it the slow way, sample by
+            // sample: its corner goes to the nearest whole device pixel.
             QPainter p(this);
-            p.drawPixmap(0, 0, *it);
+            const QPointF corner = p.deviceTransform().map(QPointF(0, 0));
+            const double ratio = look.ratio;
+            p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+            p.translate(-p.deviceTransform().map(QPointF(0, 0)));
+            p.drawPixmap(QPoint(static_cast<int>(std::floor(corner.x() + 0.5)),
+                                static_cast<int>(std::floor(corner.y() + 0.5))),
+                         *it);
             return;
         }
         // Most messages are shown once; one shown again (a turn's) is kept,
@@ -78,5 +89,7 @@ void MessageLine::KeepPicture() {
     drawingPicture_ = true;
     render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     drawingPicture_ = false;
+    // Kept in device pixels, as it is copied.
+    picture.setDevicePixelRatio(1);
     pictures_.insert(text(), picture);
 }

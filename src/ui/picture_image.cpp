@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -72,21 +74,28 @@ const QImage& PictureImage::Image() const {
     return image_;
 }
 
-void PictureImage::PaintOn(QPainter& p, QPoint origin) const {
+void PictureImage::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     // Drawn in the device pixels of the surface itself, whatever its pixel
     // ratio, so that the steps land on the same pixels as in the image.  At
     // a fractional ratio a widget may sit half a device pixel off the grid,
     // where Qt would round rectangles and lines in different ways: the
     // picture's corner goes to the nearest whole device pixel instead.
-    const QPointF corner = p.deviceTransform().map(QPointF(origin));
+    const QTransform transform = p.deviceTransform();
+    const QPointF corner = transform.map(QPointF(origin));
     const QPoint at(static_cast<int>(std::floor(corner.x() + 0.5)), static_cast<int>(std::floor(corner.y() + 0.5)));
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
     p.translate(-p.deviceTransform().map(QPointF(0, 0)));
-    p.fillRect(QRect(at, DeviceSize()), back_);
+    // The repaint in the picture's device pixels, a pixel more around for
+    // lines that Qt rounds the other way.
+    QRect reach(QPoint(0, 0), DeviceSize());
+    if (!area.isNull())
+        reach &= transform.mapRect(QRectF(area)).toAlignedRect().translated(-at).adjusted(-2, -2, 2, 2);
+    p.fillRect(reach.translated(at), back_);
     {
         Drawer drawer(*this, p, at);
-        for (const Step& step : kept_) drawer.Draw(step);
+        for (std::size_t i = 0; i < kept_.size(); ++i)
+            if (extents_[i].intersects(reach)) drawer.Draw(kept_[i]);
     }
     p.restore();
 }
@@ -99,6 +108,9 @@ void PictureImage::FollowDevice() {
 
 void PictureImage::Clear() {
     kept_.clear();
+    extents_.clear();
+    runs_.clear();
+    seen_.reset();
     stale_ = true;
     repeating_ = false;
     Changed(QRect(QPoint(0, 0), DeviceSize()));
@@ -142,6 +154,7 @@ void PictureImage::BeginRepeat() {
 void PictureImage::EndRepeat() {
     if (!repeating_) return;
     repeating_ = false;
+    if (kept_.size() <= repeatFrom_) return;
     // Drawing the same steps again over themselves changes no pixel, so
     // the second copy need not be kept.
     const std::size_t n = kept_.size() - repeatFrom_;
@@ -149,6 +162,8 @@ void PictureImage::EndRepeat() {
     const auto again = kept_.begin() + static_cast<std::ptrdiff_t>(repeatFrom_);
     if (std::equal(again, kept_.end(), again - static_cast<std::ptrdiff_t>(n))) {
         kept_.erase(again, kept_.end());
+        extents_.resize(kept_.size());
+        runs_.clear();
         // An image made meanwhile shows them already, to the same pixels.
         imageSteps_ = std::min(imageSteps_, kept_.size());
     }
@@ -187,15 +202,27 @@ void PictureImage::Drawer::Pen(QRgb colour) {
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p_.setPen(pen);
+    pen_ = pen;
     colour_ = colour;
     hasPen_ = true;
 }
 
 void PictureImage::Drawer::Flush() {
-    // Lines of one colour in a row are drawn in one go.
-    if (lines_.empty()) return;
-    p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-    lines_.clear();
+    // Lines of one colour in a row are drawn in one go, the level and
+    // upright ones as the rectangles they cover in another: in one colour,
+    // the order makes no difference to any pixel.
+    if (!rects_.empty()) {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(QColor::fromRgb(colour_));
+        p_.drawRects(rects_.data(), static_cast<int>(rects_.size()));
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(pen_);
+        rects_.clear();
+    }
+    if (!lines_.empty()) {
+        p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
 }
 
 void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
@@ -211,9 +238,7 @@ void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
     if (a.x() == b.x() || a.y() == b.y()) {
         // Level and upright lines (most of every picture) are the
         // rectangles of pixels they cover, filled straight away.
-        const QRect covered = Spanning(a, b).adjusted(0, 0, w - 1, w - 1);
-        Flush();
-        p_.fillRect(covered, QColor::fromRgb(colour));
+        rects_.push_back(Spanning(a, b).adjusted(0, 0, w - 1, w - 1));
         return;
     }
     if (w == 1) {
@@ -297,10 +322,60 @@ QRect PictureImage::Extent(const Step& step) const {
 
 void PictureImage::Draw(const Step& step) {
     kept_.push_back(step);
-    Changed(Extent(step));
+    extents_.push_back(Extent(step));
+    Changed(extents_.back());
+    DropRepeat();
+}
+
+void PictureImage::DropRepeat() {
+    // Lines, boxes and circles cover their pixels whatever lies under them,
+    // so steps drawn twice in a row leave the pixels of drawing them once:
+    // the second copy is dropped as soon as it is complete.  Printed text
+    // is blended with what lies under it, and is never taken for a copy.
+    const std::size_t k = kept_.size();
+    const Step& last = kept_.back();
+    if (last.kind == Step::Text) {
+        runs_.clear();
+        return;
+    }
+    // The runs that the last step carries on...
+    std::erase_if(runs_, [&](auto& run) {
+        if (!(kept_[k - 1 - run.first] == last)) return true;
+        ++run.second;
+        return false;
+    });
+    // ... and the ones it starts, where an earlier step is the same.
+    const std::size_t mark = Mark(last);
+    if (seen_.test(mark)) {
+        for (std::size_t j = 0; j + 1 < k; ++j) {
+            const std::size_t n = k - 1 - j;
+            if (kept_[j] == last &&
+                std::none_of(runs_.begin(), runs_.end(), [n](const auto& run) { return run.first == n; }))
+                runs_.emplace_back(n, 1);
+        }
+    }
+    seen_.set(mark);
+    std::size_t repeat = 0;
+    for (const auto& [n, steps] : runs_)
+        if (steps >= n && (repeat == 0 || n < repeat)) repeat = n;
+    if (repeat == 0) return;
+    kept_.resize(k - repeat);
+    extents_.resize(k - repeat);
+    runs_.clear();
+    imageSteps_ = std::min(imageSteps_, kept_.size());
+}
+
+std::size_t PictureImage::Mark(const Step& step) {
+    // Equal steps, equal marks (+ 0.0 makes -0 the same as 0).
+    std::uint64_t h = static_cast<std::uint64_t>(step.kind) * 0x9E3779B97F4A7C15ull ^ step.colour;
+    for (const double v : {step.a, step.b, step.c, step.d})
+        h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 0x9E3779B97F4A7C15ull;
+    // The top bits, which every bit of every field reaches.
+    return static_cast<std::size_t>(((h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull) >> 52);
 }
 
 void PictureImage::Redraw() {
     stale_ = true;
+    for (std::size_t i = 0; i < kept_.size(); ++i) extents_[i] = Extent(kept_[i]);
     Changed(QRect(QPoint(0, 0), DeviceSize()));
 }

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <bitset>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -38,8 +39,10 @@ public:
     // made when first asked for).
     const QImage& Image() const;
     // Paints the picture onto a widget's painter, its top-left corner at
-    // `origin` (logical pixels), pixel for pixel as in the image.
-    void PaintOn(QPainter& p, QPoint origin) const;
+    // `origin` (logical pixels), pixel for pixel as in the image.  Given
+    // the rectangle to repaint (logical pixels, as the painter counts
+    // them), only the steps that reach into it are drawn.
+    void PaintOn(QPainter& p, QPoint origin, QRect area = QRect()) const;
 
     QColor Fore() const { return fore_; }
     QColor Back() const { return back_; }
@@ -62,7 +65,9 @@ public:
     int PenWidth() const { return penWidth_; }
 
     // Drawing between these two that only repeats what was drawn last (a
-    // scene drawn again after a relayout) is not kept twice.
+    // scene drawn again after a relayout) is not kept twice.  Drawing that
+    // repeats the steps just before it (a command entered again that draws
+    // the same over the picture) is never kept twice either.
     void BeginRepeat();
     void EndRepeat();
     // How many drawing steps are kept.
@@ -89,8 +94,8 @@ private:
         bool operator==(const Step&) const = default;
     };
 
-    // Draws steps onto one painter in device pixels, lines of one colour
-    // in a row in one go.
+    // Draws steps onto one painter in device pixels, the lines of one
+    // colour in a row in one go.
     class Drawer {
     public:
         Drawer(const PictureImage& image, QPainter& painter, QPoint origin);
@@ -106,11 +111,16 @@ private:
         QPoint origin_;
         int width_;
         QRgb colour_ = 0;
+        QPen pen_;
         bool hasPen_ = false;
         std::vector<QLine> lines_;
+        std::vector<QRect> rects_;
     };
 
     void Draw(const Step& step);
+    // Drops the last steps when they only repeat the ones before them.
+    void DropRepeat();
+    static std::size_t Mark(const Step& step);
     // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
     QSize DeviceSize() const { return device_; }
@@ -135,6 +145,14 @@ private:
     double printY_ = 0;
 
     std::vector<Step> kept_;
+    // The device pixels each kept step may touch, at the present size.
+    std::vector<QRect> extents_;
+    // The distances n at which the last steps repeat the ones n before
+    // them, each with how many steps in a row, up to the last one, do so.
+    std::vector<std::pair<std::size_t, std::size_t>> runs_;
+    // A mark for the hash of every step kept since the last clear: a step
+    // whose mark is not set repeats none of them.
+    std::bitset<4096> seen_;
     std::size_t repeatFrom_ = 0;
     bool repeating_ = false;
 

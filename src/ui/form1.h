@@ -11,6 +11,7 @@
 
 #include "engine/platform.h"
 #include "ui/layout.h"
+#include "ui/layout_choice.h"
 #include "ui/picture_image.h"
 #include "ui/picture_surface.h"
 
@@ -91,7 +92,7 @@ public:
 
     // Maximum was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.
-    bool LayoutPending() const { return stepDue_; }
+    bool LayoutPending() const { return choice_.LayoutPending(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,12 +108,12 @@ private:
     void RedrawScene();
     void FixSize();
     QSize DesignedClientPixels() const;
-    // The maximised layout for the window's size now; the chosen layout's
-    // scene step, once.
-    void ApplyMaximised();
-    // The window manager's answers, compared with the layout chosen.
-    void Reconcile();
-    void MaximiseFallback();
+    // What the window says of itself now, for the layout choice.
+    layout::WindowFacts Facts() const;
+    // The layout choice's steps, carried out in their order.
+    void Carry(const layout::Steps& steps);
+    // The maximised layout for the window's size now.
+    void ApplyMaximised(bool redraw);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
 
@@ -125,20 +126,9 @@ private:
     // The text boxes' style, shared by the message and input lines.
     std::unique_ptr<PanelStyle> panelStyle_;
 
-    // The layout last chosen.
-    enum class Layout { Normal, Maximised };
-    Layout chosen_ = Layout::Normal;
-    // The chosen layout's scene step has yet to run.
-    bool stepDue_ = false;
-    // Maximum asked of the window manager, not yet answered.
-    bool awaiting_ = false;
-    // The size the maximised layout was last made for.
-    QSize laidOut_;
-    // Since the last layout request to the window manager.
-    QElapsedTimer sinceRequest_;
+    // The layout chosen, the window manager's answers and its timers.
+    layout::LayoutChoice choice_;
+    QElapsedTimer clock_;
     QTimer fallback_;
-    int fallbackRound_ = 0;
-    // Where the window stood in the normal layout.
-    QPoint normalPlace_;
-    bool normalPlaceKnown_ = false;
+    QTimer settle_;
 };

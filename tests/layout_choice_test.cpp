@@ -333,4 +333,71 @@ TEST(LayoutChoice, ARestoreRightAfterARequestWaitsForTheSettle) {
     EXPECT_TRUE(normal.back().redraw);
 }
 
+// --- quick choices crossing the window manager's answers ---
+
+struct BurstCase {
+    const char* name;
+    int latency;
+    bool endsMaximised;  // pairs of Normal, Maximum (else Maximum, Normal)
+    bool movedFirst;     // the player put the normal window somewhere of his own first
+};
+void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
+
+class Burst : public ::testing::TestWithParam<BurstCase> {};
+
+// Fifty pairs of choices five milliseconds apart: once the window manager
+// has caught up, the last choice holds, and the normal window stands where
+// it stood before.
+TEST_P(Burst, TheLastChoiceHoldsAndTheNormalWindowKeepsItsPlace) {
+    const BurstCase& c = GetParam();
+    Desktop d({.latency = c.latency});
+    d.StartMaximised();
+    d.Run(3000);
+    Point home = kCentre;
+    if (c.movedFirst) {
+        d.ChooseNormal();
+        d.Run(3000);
+        home = {40, 60};
+        d.PlayerMoves(home);
+        d.Run(500);
+        d.ChooseMaximum();
+        d.Run(3000);
+    }
+    for (int i = 0; i < 50; ++i) {
+        c.endsMaximised ? d.ChooseNormal() : d.ChooseMaximum();
+        d.Run(5);
+        c.endsMaximised ? d.ChooseMaximum() : d.ChooseNormal();
+        d.Run(5);
+    }
+    d.Run(8000);
+    EXPECT_EQ(d.last, c.endsMaximised ? "maximised" : "normal");
+    EXPECT_EQ(d.ManagerMaximised(), c.endsMaximised);
+    EXPECT_EQ(d.Window().size, c.endsMaximised ? kMaximised : kNormal);
+    EXPECT_FALSE(d.choice.LayoutPending());
+    if (c.endsMaximised) {
+        d.ChooseNormal();
+        d.Run(3000);
+    }
+    EXPECT_EQ(d.Window().place, home) << "the normal window";
+    EXPECT_EQ(d.Window().size, kNormal);
+    // And one more round trip, unhurried.
+    d.ChooseMaximum();
+    d.Run(3000);
+    EXPECT_EQ(d.Window().size, kMaximised);
+    d.ChooseNormal();
+    d.Run(3000);
+    EXPECT_EQ(d.Window().place, home) << "after a round trip";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, Burst,
+                         ::testing::Values(BurstCase{"quick_ends_normal", 1, false, false},
+                                           BurstCase{"quick_ends_maximised", 1, true, false},
+                                           BurstCase{"slow_ends_normal", 12, false, false},
+                                           BurstCase{"slow_ends_maximised", 12, true, false},
+                                           BurstCase{"slower_ends_maximised", 40, true, false},
+                                           BurstCase{"moved_slow_ends_normal", 12, false, true},
+                                           BurstCase{"moved_slow_ends_maximised", 12, true, true},
+                                           BurstCase{"moved_slower_ends_maximised", 300, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -300,7 +300,17 @@ void Form1::Carry(const layout::Steps& steps) {
                 setMinimumSize(0, 0);
                 setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
                 break;
-            case layout::Step::PlaceAt: setGeometry(QRect(QPoint(step.place.x, step.place.y), size())); break;
+            case layout::Step::PlaceAt: {
+                // Right after a restore the toolkit may still think the
+                // window stands at its normal place while the window manager
+                // has it elsewhere; a move to where the window is thought to
+                // be would not be sent at all, so it goes by way of a pixel
+                // beside it.
+                const QPoint place(step.place.x, step.place.y);
+                if (geometry().topLeft() == place) setGeometry(QRect(place + QPoint(0, 1), size()));
+                setGeometry(QRect(place, size()));
+                break;
+            }
             case layout::Step::Centre: {
                 const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
                 move(screen.center() - QPoint(width() / 2, height() / 2));

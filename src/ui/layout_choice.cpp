@@ -45,6 +45,11 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
     steps.push_back(Do(Step::FixSize));
     // Back where it stood before it was maximised; a window already in the
     // normal layout stays where the player moved it.
+    if (alreadyNormal && w.size == w.normalSize) {
+        // Normal in the normal layout: where the window stands is its place.
+        normalPlace_ = w.place;
+        normalPlaceKnown_ = true;
+    }
     if (!alreadyNormal) {
         if (normalPlaceKnown_) {
             Step place = Do(Step::PlaceAt);
@@ -59,26 +64,33 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
 }
 
 Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
-    if (chosen_ == Chosen::Normal && !w.maximised && w.visible) {
+    // Where the normal window stands, to come back to.  Only once the
+    // window manager has answered: right after a request the window may
+    // still report the maximised place (a late answer to an earlier
+    // choice), which is no place of the normal window.
+    if (chosen_ == Chosen::Normal && !w.maximised && w.visible && w.size == w.normalSize && Settled(now)) {
         normalPlace_ = w.place;
         normalPlaceKnown_ = true;
     }
     chosen_ = Chosen::Maximum;
     stepDue_ = true;
     Steps steps{Do(Step::LiftSizeLimits)};
-    if (w.visible && w.maximised && !awaiting_) {
+    if (w.visible && w.maximised && !awaiting_ && Settled(now)) {
         // Maximised already: measured and laid out again at once.
         const Steps apply = ApplyMaximised(w);
         steps.insert(steps.end(), apply.begin(), apply.end());
         return steps;
     }
     // The window manager maximises in its own time: the layout follows its
-    // answer (the resize), with a bounded fallback should none come.
+    // answer (the resize), with a bounded fallback should none come.  A
+    // window that says it is maximised right after a request may only have
+    // had a late answer to an earlier Maximum, with the restore asked since
+    // still to come: asked once more, so that the last answer is this one's.
     awaiting_ = true;
     lastRequest_ = now;
     requested_ = true;
     fallbackRound_ = 0;
-    steps.push_back(Do(Step::AskMaximise));
+    steps.push_back(Do(w.maximised ? Step::AskMaximiseAgain : Step::AskMaximise));
     steps.push_back(Start(Timer::Fallback, kFirstWait));
     return steps;
 }

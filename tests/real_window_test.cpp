@@ -518,6 +518,31 @@ TEST_F(RealWindow, NormalWindowComesBackWhereItStood) {
     EXPECT_EQ(game.Client().y, moved.y);
 }
 
+// Fifty pairs of layout choices, keys a millisecond apart, crossing the
+// window manager's answers: once it has settled, the normal window comes
+// back where it stood, not at the maximised window's corner.
+TEST_F(RealWindow, LayoutBurstLeavesTheNormalWindowWhereItStood) {
+    Play({{"normal"}});
+    Pause(1500);
+    const Rect home = game.Client();
+    Play({{"maximum"}});
+    Pause(1500);
+    QStringList burst;
+    for (int i = 0; i < 50; ++i)
+        burst << "alt+v"
+              << "n"
+              << "alt+v"
+              << "m";
+    Sh("xdotool", QStringList{"key", "--delay", "1"} + burst);
+    Pause(4000);
+    Play({{"normal"}});
+    Pause(1500);
+    const Rect now = game.Client();
+    EXPECT_EQ(now.x, home.x);
+    EXPECT_EQ(now.y, home.y);
+    EXPECT_EQ(now.w, home.w);
+}
+
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {
     Play({{"new"}, {"key down"}, {"cmd use telephone"}});
     ASSERT_EQ(advlib::CodeWait, 1);

@@ -312,8 +312,12 @@ void Form1::Carry(const layout::Steps& steps) {
                 break;
             }
             case layout::Step::Centre: {
+                // As a place: by way of a pixel beside it, should the
+                // toolkit think the window is there already.
                 const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-                move(screen.center() - QPoint(width() / 2, height() / 2));
+                const QPoint place = screen.center() - QPoint(width() / 2, height() / 2);
+                if (pos() == place) move(place + QPoint(0, 1));
+                move(place);
                 break;
             }
             case layout::Step::ApplyNormal:

@@ -35,7 +35,6 @@ constexpr Point kCentre{340, 289};
 struct Manager {
     int latency = 10;      // ms from a request to its answer
     int silentUntil = 0;   // maximise or restore asked before this time: never answered
-    bool ignoresHints = false;  // maximises a fixed-size window all the same
 };
 
 // A window as the toolkit keeps it (its flags follow a request at once, its
@@ -117,10 +116,10 @@ private:
     // time, the new geometry first, then the new state.
     void ManagerSetsMaximised(bool maximised) {
         if (maximised == managerMaximised_) return;
-        if (maximised && fixed_ && !manager_.ignoresHints) return;  // a fixed size cannot be maximised
+        if (maximised && limits_ == Limits::Fixed) return;  // a fixed size cannot be maximised
         if (maximised) beforeMaximised_ = managerArea_;
         managerMaximised_ = maximised;
-        managerArea_ = maximised ? Area{kMaximisedPlace, kMaximised} : beforeMaximised_;
+        managerArea_ = maximised ? MaximisedArea() : beforeMaximised_;
         const Area area = managerArea_;
         At(now_, [this, area] { Configured(area); });
         At(now_ + 1, [this, maximised] {
@@ -132,9 +131,20 @@ private:
     // A geometry asked of the window manager: a maximised window keeps its
     // own, and is told so again.
     void ManagerConfigures(Area asked) {
-        if (!managerMaximised_) managerArea_ = asked;
+        if (!managerMaximised_ || asked.size == MaximisedArea().size) managerArea_ = asked;
         const Area area = managerArea_;
         At(now_, [this, area] { Configured(area); });
+    }
+    // As large as the size limits let it be: the normal size with room to
+    // maximise allows one pixel more of height.
+    Area MaximisedArea() const {
+        return limits_ == Limits::None ? Area{kMaximisedPlace, kMaximised}
+                                       : Area{kMaximisedPlace, {kNormal.width, kNormal.height + 1}};
+    }
+    enum class Limits { None, Fixed, Offered };
+    void SizeLimits(Limits limits) {
+        limits_ = limits;
+        if (managerMaximised_ && managerArea_.size != MaximisedArea().size) ManagerConfigures(MaximisedArea());
     }
     void Configured(Area area) {
         const bool resized = window_.size != area.size;
@@ -159,10 +169,11 @@ private:
                     break;
                 case Step::FixSize:
                     window_.size = kNormal;
-                    Send([this] { fixed_ = true; });
+                    Send([this] { SizeLimits(Limits::Fixed); });
                     AskGeometry();
                     break;
-                case Step::LiftSizeLimits: Send([this] { fixed_ = false; }); break;
+                case Step::OfferMaximise: Send([this] { SizeLimits(Limits::Offered); }); break;
+                case Step::LiftSizeLimits: Send([this] { SizeLimits(Limits::None); }); break;
                 case Step::PlaceAt:
                     window_.place = step.place;
                     AskGeometry();
@@ -213,7 +224,7 @@ private:
     std::multimap<std::int64_t, std::function<void()>> due_;
     std::map<Timer, int> timerGeneration_;
     bool managerMaximised_ = false;
-    bool fixed_ = false;
+    Limits limits_ = Limits::None;
     Area managerArea_;
     Area beforeMaximised_;
 };
@@ -275,8 +286,7 @@ struct OwnCase {
     bool maximisedFirst;   // the layout chosen before the window manager acts
     int after;             // ms after that choice
     const char* layout;    // the layout applied in the end
-    bool managerMaximised;
-    int sceneSteps;        // after the choice
+    int sceneSteps;        // once the choice has returned (the answer to Maximum runs one)
 };
 void PrintTo(const OwnCase& c, std::ostream* os) { *os << c.name; }
 
@@ -288,25 +298,41 @@ TEST_P(ManagerOwn, IsTakenAsThePlayersChoice) {
     d.StartMaximised();
     d.Run(3000);
     ASSERT_EQ(d.last, "maximised");
+    if (c.maximisedFirst) {
+        d.ChooseNormal();
+        d.Run(3000);
+    }
     c.maximisedFirst ? d.ChooseMaximum() : d.ChooseNormal();
-    d.Run(3000);
     const int steps = d.sceneSteps;
-    d.Run(c.after - 3000);
+    d.Run(c.after);
     c.maximisedFirst ? d.ManagerRestores() : d.ManagerMaximises();
     d.Run(5000);
+    const bool normal = std::string(c.layout) == "normal";
     EXPECT_EQ(d.last, c.layout);
-    EXPECT_EQ(d.ManagerMaximised(), c.managerMaximised);
+    EXPECT_EQ(d.choice.MaximumChosen(), !normal);
+    EXPECT_EQ(d.ManagerMaximised(), !normal);
     EXPECT_EQ(d.sceneSteps - steps, c.sceneSteps);
-    if (std::string(c.layout) == "normal") {
-        EXPECT_EQ(d.Window().size, kNormal);
+    EXPECT_EQ(d.Window().size, normal ? kNormal : kMaximised);
+    if (normal) {
         EXPECT_EQ(d.Window().place, kCentre);
+    } else {
+        EXPECT_EQ(d.lastMaximisedFor, kMaximised);
     }
+    EXPECT_FALSE(d.choice.LayoutPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, ManagerOwn,
                          ::testing::Values(
                              // Its title-bar button while maximised: the normal layout.
-                             OwnCase{"restore", true, 4000, "normal", false, 1}),
+                             OwnCase{"restore", true, 4000, "normal", 2},
+                             // Its title-bar button in the normal layout: as the View menu's Maximum.
+                             OwnCase{"maximise", false, 4000, "maximised", 1},
+                             // A restore right after Maximum waits until the window
+                             // manager has settled, and is then taken as its own.
+                             OwnCase{"restore_right_after_maximum", true, 200, "normal", 2},
+                             // A maximise right after Normal is taken for a late answer
+                             // to an earlier Maximum: the restore is asked again.
+                             OwnCase{"maximise_right_after_normal", false, 200, "normal", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A restore seen right after a request may be the window manager catching
@@ -328,9 +354,10 @@ TEST(LayoutChoice, ARestoreRightAfterARequestWaitsForTheSettle) {
     EXPECT_EQ(wait[0].delayMs, 100 + 1000 - 400 + 10);
     const layout::Steps normal = choice.TimerFired(Timer::Settle, w, 1110);
     EXPECT_FALSE(choice.MaximumChosen());
-    ASSERT_FALSE(normal.empty());
-    EXPECT_EQ(normal.back().kind, Step::ApplyNormal);
-    EXPECT_TRUE(normal.back().redraw);
+    ASSERT_GE(normal.size(), 2u);
+    EXPECT_EQ(normal[normal.size() - 2].kind, Step::ApplyNormal);
+    EXPECT_TRUE(normal[normal.size() - 2].redraw);
+    EXPECT_EQ(normal.back().kind, Step::OfferMaximise) << "settled: the title-bar button may maximise it";
 }
 
 // --- quick choices crossing the window manager's answers ---

@@ -296,6 +296,14 @@ void Form1::Carry(const layout::Steps& steps) {
                 setWindowState(windowState() | Qt::WindowMaximized);
                 break;
             case layout::Step::FixSize: FixSize(); break;
+            case layout::Step::OfferMaximise:
+                // A window manager offers its maximise button only to a
+                // window it may resize (openbox draws the button all the
+                // same, and then it does nothing): one pixel of height to
+                // spare lets the button maximise the window.
+                setMinimumSize(NormalSize());
+                setMaximumSize(NormalSize() + QSize(0, 1));
+                break;
             case layout::Step::LiftSizeLimits:
                 setMinimumSize(0, 0);
                 setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -60,7 +60,15 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         }
     }
     steps.push_back(Layout(Step::ApplyNormal, true));
+    steps.push_back(OfferMaximiseWhenSettled(now));
     return steps;
+}
+
+Step LayoutChoice::OfferMaximiseWhenSettled(std::int64_t now) const {
+    // Fixed at first: a late answer to an earlier Maximum cannot maximise a
+    // window of fixed size, so it does not undo the choice of Normal.
+    if (Settled(now)) return Do(Step::OfferMaximise);
+    return Start(Timer::Settle, static_cast<int>(lastRequest_ + kSettle - now) + 10);
 }
 
 Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
@@ -105,7 +113,10 @@ Steps LayoutChoice::ApplyMaximised(const WindowFacts& w) {
 }
 
 Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t now) {
-    if (timer == Timer::Settle) return WindowChanged(w, now);
+    if (timer == Timer::Settle) {
+        if (chosen_ == Chosen::Normal && !w.maximised) return {OfferMaximiseWhenSettled(now)};
+        return WindowChanged(w, now);
+    }
     if (chosen_ != Chosen::Maximum || !awaiting_) return {};
     if (fallbackRound_++ == 0) {
         // A window manager still busy taking the window on may have let the
@@ -117,7 +128,19 @@ Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t n
 }
 
 Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
-    if (!w.visible || w.minimised || chosen_ != Chosen::Maximum) return {};
+    if (!w.visible || w.minimised) return {};
+    if (chosen_ == Chosen::Normal) {
+        if (!w.maximised) return {};
+        // Maximised though Normal was the last choice.  Right after a
+        // request this is a late answer to an earlier Maximum: the restore
+        // is asked for again.  Otherwise the window manager did it on its
+        // own (its title-bar button): taken as the choice of Maximum.
+        if (!Settled(now)) {
+            lastRequest_ = now;
+            return {Do(Step::AskRestore)};
+        }
+        return ChooseMaximum(w, now);
+    }
     if (w.maximised) {
         // The window manager's answer, or a new size while maximised (a
         // screen changed): laid out for the size the window has now.

@@ -39,7 +39,7 @@ struct WindowFacts {
 
 enum class Timer {
     Fallback,  // no answer to a maximise yet: ask again, then give up
-    Settle,    // the window manager's late answers to a burst have passed
+    Settle,    // the window manager's late answers to earlier requests have passed
 };
 
 // One thing for the window to do.
@@ -49,6 +49,7 @@ struct Step {
         AskMaximise,        // the window state maximised (and not minimised)
         AskMaximiseAgain,   // maximised taken away and given again
         FixSize,            // the normal size, fixed
+        OfferMaximise,      // the normal size, with room for the window manager to maximise it
         LiftSizeLimits,     // any size, so that it can be maximised
         PlaceAt,            // top-left at `place`, size unchanged
         Centre,             // centred on the screen
@@ -73,7 +74,8 @@ public:
     static constexpr int kFirstWait = 700;
     static constexpr int kSecondWait = 2300;
     // How long after a request the window manager may still be answering
-    // earlier ones: a restore seen in that time is not taken as its own.
+    // earlier ones: a restore or a maximise seen in that time is not taken
+    // as its own.
     static constexpr int kSettle = 1000;
 
     // The player's choices (View menu), and start-up's Maximum.
@@ -91,6 +93,9 @@ public:
 
 private:
     Steps ApplyMaximised(const WindowFacts& w);
+    // In the normal layout: the window manager's maximise button made to
+    // work once its late answers have passed.
+    Step OfferMaximiseWhenSettled(std::int64_t now) const;
     // No request for the window manager to answer within the settle time.
     bool Settled(std::int64_t now) const;
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -56,41 +55,6 @@ std::int16_t ShiftState(Qt::KeyboardModifiers m) {
 }
 
 }  // namespace
-
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PictureBox::FollowSize() {
-    image.SetDevicePixelRatio(devicePixelRatioF());
-    image.Resize(contentsRect().size());
-}
-
-void PictureBox::paintEvent(QPaintEvent* event) {
-    FollowSize();
-    // The frame only where the repaint reaches it: a picture step repaints
-    // the inside alone.
-    if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
-    QPainter p(this);
-    image.PaintOn(p, contentsRect().topLeft());
-    image.ForgetChanged();
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    FollowSize();
-}
-
-bool PictureBox::event(QEvent* event) {
-    // Moved to a screen of another pixel ratio: drawn again at its resolution.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        FollowSize();
-        update();
-    }
-    return QFrame::event(event);
-}
 
 Form1::Form1() {
     clock_.start();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFrame>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -12,7 +11,7 @@
 #include "engine/platform.h"
 #include "ui/layout.h"
 #include "ui/layout_choice.h"
-#include "ui/picture_image.h"
+#include "ui/picture_box.h"
 #include "ui/picture_surface.h"
 
 class QLabel;
@@ -21,23 +20,6 @@ class QPlainTextEdit;
 class QMenu;
 class QAction;
 class PanelStyle;
-
-// The picture area: a sunken frame showing the persistent image, drawn at
-// the screen's own resolution.
-class PictureBox : public QFrame {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget* parent);
-    PictureImage image;
-
-    // The image follows the widget's size and its screen's pixel ratio.
-    void FollowSize();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
-};
 
 class Form1 : public QMainWindow, public PictureSurface {
     Q_OBJECT

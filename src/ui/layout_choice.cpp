@@ -43,13 +43,13 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         steps.push_back(Do(Step::AskRestore));
     }
     steps.push_back(Do(Step::FixSize));
-    // Back where it stood before it was maximised; a window already in the
-    // normal layout stays where the player moved it.
     if (alreadyNormal && w.size == w.normalSize) {
         // Normal in the normal layout: where the window stands is its place.
         normalPlace_ = w.place;
         normalPlaceKnown_ = true;
     }
+    // Back where it stood before it was maximised; a window already in the
+    // normal layout stays where the player moved it.
     if (!alreadyNormal) {
         if (normalPlaceKnown_) {
             Step place = Do(Step::PlaceAt);
@@ -67,7 +67,10 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
 Step LayoutChoice::OfferMaximiseWhenSettled(std::int64_t now) const {
     // Fixed at first: a late answer to an earlier Maximum cannot maximise a
     // window of fixed size, so it does not undo the choice of Normal.
-    if (Settled(now)) return Do(Step::OfferMaximise);
+    return Settled(now) ? Do(Step::OfferMaximise) : SettleTimer(now);
+}
+
+Step LayoutChoice::SettleTimer(std::int64_t now) const {
     return Start(Timer::Settle, static_cast<int>(lastRequest_ + kSettle - now) + 10);
 }
 
@@ -154,7 +157,7 @@ Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
     // request this is only the window manager catching up with earlier
     // choices: looked at again once it has had time to settle.
     if (awaiting_) return {};
-    if (!Settled(now)) return {Start(Timer::Settle, static_cast<int>(lastRequest_ + kSettle - now) + 10)};
+    if (!Settled(now)) return {SettleTimer(now)};
     return ChooseNormal(w, now);
 }
 

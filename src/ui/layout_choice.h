@@ -98,6 +98,8 @@ private:
     Step OfferMaximiseWhenSettled(std::int64_t now) const;
     // No request for the window manager to answer within the settle time.
     bool Settled(std::int64_t now) const;
+    // The settle timer, to fire just after the settle time.
+    Step SettleTimer(std::int64_t now) const;
 
     enum class Chosen { Normal, Maximum };
     Chosen chosen_ = Chosen::Normal;

@@ -536,6 +536,55 @@ TEST_F(RealWindow, NormalWindowComesBackWhereItStood) {
     EXPECT_EQ(game.Client().y, moved.y);
 }
 
+// Fifty pairs of layout choices, keys a millisecond apart, crossing the
+// window manager's answers: once it has settled, the normal window comes
+// back where it stood, not at the maximised window's corner.
+TEST_F(RealWindow, LayoutBurstLeavesTheNormalWindowWhereItStood) {
+    Play({{"normal"}});
+    Pause(1500);
+    const Rect home = game.Client();
+    Play({{"maximum"}});
+    Pause(1500);
+    QStringList burst;
+    for (int i = 0; i < 50; ++i)
+        burst << "alt+v"
+              << "n"
+              << "alt+v"
+              << "m";
+    Sh("xdotool", QStringList{"key", "--delay", "1"} + burst);
+    Pause(4000);
+    Play({{"normal"}});
+    Pause(1500);
+    const Rect now = game.Client();
+    EXPECT_EQ(now.x, home.x);
+    EXPECT_EQ(now.y, home.y);
+    EXPECT_EQ(now.w, home.w);
+}
+
+// The window manager's maximise button in the normal layout does what
+// View, Maximum does; its restore button then what View, Normal does.
+TEST_F(RealWindow, TitleBarMaximiseButtonTakesTheMaximisedLayout) {
+    Play({{"new"}, {"normal"}});
+    Pause(1500);  // the window manager has had time to settle
+    const Rect normal = game.Client();
+    // openbox's buttons at the right end of the title bar: minimise,
+    // maximise, close.
+    game.Click(normal.x + normal.w - 30, normal.y - 10);
+    script::PlayStep("maximum", [&](bool normalLayout) {
+        maximised = !normalLayout;
+        const layout::Control& p = Controls().picture;
+        expected->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
+        expected->picture.SetScale(7500, 5000);
+        expected->picture.BeginRepeat();
+    });
+    expected->picture.EndRepeat();
+    Check({"the title bar's maximise button"});
+    EXPECT_EQ(game.Client().w, ScreenSize().width());
+    Play({{"key right"}, {"restore"}, {"key left"}});
+    EXPECT_EQ(game.Client().x, normal.x);
+    EXPECT_EQ(game.Client().y, normal.y);
+}
+
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {
     Play({{"new"}, {"key down"}, {"cmd use telephone"}});
     ASSERT_EQ(advlib::CodeWait, 1);

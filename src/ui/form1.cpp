@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -103,44 +102,10 @@ std::int16_t ShiftState(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PictureBox::FollowSize() {
-    image.SetDevicePixelRatio(devicePixelRatioF());
-    image.Resize(contentsRect().size());
-}
-
-void PictureBox::paintEvent(QPaintEvent* event) {
-    FollowSize();
-    // The frame only where the repaint reaches it: a picture step repaints
-    // the inside alone.
-    if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
-    QPainter p(this);
-    image.PaintOn(p, contentsRect().topLeft(), event->rect());
-    image.ForgetChanged();
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    FollowSize();
-}
-
-bool PictureBox::event(QEvent* event) {
-    // Moved to a screen of another pixel ratio: drawn again at its resolution.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        FollowSize();
-        update();
-    }
-    return QFrame::event(event);
-}
-
 Form1::Form1() {
     // Before any control is made: a screen reader may ask for them at once.
     screen_reader::Install();
+    clock_.start();
     setWindowTitle(QStringLiteral("Divudovud"));
     setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -201,7 +166,11 @@ Form1::Form1() {
     FixSize();
 
     fallback_.setSingleShot(true);
-    connect(&fallback_, &QTimer::timeout, this, &Form1::MaximiseFallback);
+    connect(&fallback_, &QTimer::timeout, this,
+            [this] { Carry(choice_.TimerFired(layout::Timer::Fallback, Facts(), clock_.elapsed())); });
+    settle_.setSingleShot(true);
+    connect(&settle_, &QTimer::timeout, this,
+            [this] { Carry(choice_.TimerFired(layout::Timer::Settle, Facts(), clock_.elapsed())); });
 
     advlib::SetPlatform(this);
     qApp->installEventFilter(this);
@@ -300,7 +269,7 @@ void Form1::Form_load() {
     move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
     maxium_Click();
     show();
-    Reconcile();
+    Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
     pictures::DrawTitle();
     SetMessageText("～　Dezuruva　～");
     SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
@@ -330,115 +299,94 @@ QSize Form1::NormalSize() const {
     return {client.width(), client.height() + menuBar()->sizeHint().height()};
 }
 
-void Form1::normal_Click() {
-    const bool alreadyNormal = chosen_ == Layout::Normal && !isMaximized();
-    chosen_ = Layout::Normal;
-    stepDue_ = false;
-    awaiting_ = false;
-    fallback_.stop();
-    if (isMaximized()) {
-        sinceRequest_.start();
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    }
-    FixSize();
-    // Back where it stood before it was maximised; a window already in the
-    // normal layout stays where the player moved it.
-    if (!alreadyNormal) {
-        if (normalPlaceKnown_) {
-            setGeometry(QRect(normalPlace_, size()));
-        } else {
-            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-            move(screen.center() - QPoint(width() / 2, height() / 2));
+void Form1::normal_Click() { Carry(choice_.ChooseNormal(Facts(), clock_.elapsed())); }
+
+void Form1::maxium_Click() { Carry(choice_.ChooseMaximum(Facts(), clock_.elapsed())); }
+
+layout::WindowFacts Form1::Facts() const {
+    const QSize normal = NormalSize();
+    return {isVisible(),
+            isMaximized(),
+            isMinimized(),
+            {geometry().x(), geometry().y()},
+            {width(), height()},
+            {normal.width(), normal.height()}};
+}
+
+void Form1::Carry(const layout::Steps& steps) {
+    for (const layout::Step& step : steps) {
+        switch (step.kind) {
+            case layout::Step::AskRestore: setWindowState(windowState() & ~Qt::WindowMaximized); break;
+            case layout::Step::AskMaximise:
+                setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+                break;
+            case layout::Step::AskMaximiseAgain:
+                setWindowState(windowState() & ~Qt::WindowMaximized);
+                setWindowState(windowState() | Qt::WindowMaximized);
+                break;
+            case layout::Step::FixSize: FixSize(); break;
+            case layout::Step::OfferMaximise:
+                // A window manager offers its maximise button only to a
+                // window it may resize (openbox draws the button all the
+                // same, and then it does nothing): one pixel of height to
+                // spare lets the button maximise the window.
+                setMinimumSize(NormalSize());
+                setMaximumSize(NormalSize() + QSize(0, 1));
+                break;
+            case layout::Step::LiftSizeLimits:
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                break;
+            case layout::Step::PlaceAt: {
+                // Right after a restore the toolkit may still think the
+                // window stands at its normal place while the window manager
+                // has it elsewhere; a move to where the window is thought to
+                // be would not be sent at all, so it goes by way of a pixel
+                // beside it.
+                const QPoint place(step.place.x, step.place.y);
+                if (geometry().topLeft() == place) setGeometry(QRect(place + QPoint(0, 1), size()));
+                setGeometry(QRect(place, size()));
+                break;
+            }
+            case layout::Step::Centre: {
+                // As a place: by way of a pixel beside it, should the
+                // toolkit think the window is there already.
+                const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+                const QPoint place = screen.center() - QPoint(width() / 2, height() / 2);
+                if (pos() == place) move(place + QPoint(0, 1));
+                move(place);
+                break;
+            }
+            case layout::Step::ApplyNormal:
+                Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
+                if (step.redraw) RedrawScene();
+                break;
+            case layout::Step::ApplyMaximised: ApplyMaximised(step.redraw); break;
+            case layout::Step::StartTimer:
+                (step.timer == layout::Timer::Fallback ? fallback_ : settle_).start(step.delayMs);
+                break;
+            case layout::Step::StopTimer: (step.timer == layout::Timer::Fallback ? fallback_ : settle_).stop(); break;
         }
     }
-    laidOut_ = QSize();
-    Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
-    RedrawScene();
 }
 
-void Form1::maxium_Click() {
-    if (chosen_ == Layout::Normal && !isMaximized() && isVisible()) {
-        normalPlace_ = geometry().topLeft();
-        normalPlaceKnown_ = true;
-    }
-    chosen_ = Layout::Maximised;
-    stepDue_ = true;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (isVisible() && isMaximized() && !awaiting_) {
-        // Maximised already: measured and laid out again at once.
-        ApplyMaximised();
-        return;
-    }
-    // The window manager maximises in its own time: the layout follows its
-    // answer (the resize), with a bounded fallback should none come.
-    awaiting_ = true;
-    sinceRequest_.start();
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    fallbackRound_ = 0;
-    fallback_.start(700);
-}
-
-void Form1::ApplyMaximised() {
-    awaiting_ = false;
-    fallback_.stop();
+void Form1::ApplyMaximised(bool redraw) {
     const double t = TwipsPerPixel();
     const double W = frameGeometry().width() * t;
     const double C = width() * t;
     const double H = (height() - menuBar()->height()) * t;
-    laidOut_ = size();
     Apply(layout::Maximised(CurrentControls(), W, C, t, H));
-    if (stepDue_) {
-        stepDue_ = false;
-        RedrawScene();
-    }
-}
-
-void Form1::MaximiseFallback() {
-    if (chosen_ != Layout::Maximised || !awaiting_) return;
-    if (fallbackRound_++ == 0) {
-        // A window manager still busy taking the window on may have let the
-        // first request pass: asked once more.
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        setWindowState(windowState() | Qt::WindowMaximized);
-        fallback_.start(2300);
-        return;
-    }
-    // No answer at all: laid out for whatever size the window has.
-    ApplyMaximised();
-}
-
-void Form1::Reconcile() {
-    if (!isVisible() || isMinimized() || chosen_ != Layout::Maximised) return;
-    if (isMaximized()) {
-        // The window manager's answer, or a new size while maximised (a
-        // screen changed): laid out for the size the window has now.
-        const bool answered = !awaiting_ || size() != NormalSize();
-        if (answered && (stepDue_ || size() != laidOut_)) ApplyMaximised();
-        return;
-    }
-    // No longer maximised, though Maximum was the last choice: restored by
-    // the window manager (its title-bar button) rather than by the View
-    // menu, so back to the fixed size and the normal layout.  Right after a
-    // request this is only the window manager catching up with earlier
-    // choices: looked at again once it has had time to settle.
-    if (awaiting_) return;
-    const qint64 settle = 1000 - (sinceRequest_.isValid() ? sinceRequest_.elapsed() : 1000);
-    if (settle > 0) {
-        QTimer::singleShot(settle + 10, this, &Form1::Reconcile);
-        return;
-    }
-    normal_Click();
+    if (redraw) RedrawScene();
 }
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) Reconcile();
+    if (event->type() == QEvent::WindowStateChange) Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    Reconcile();
+    Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
 }
 
 void Form1::play_Click() { ShowMessageBox("How to play", help::HowToPlayText(), advlib::BoxIcon::Information); }

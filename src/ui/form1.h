@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFrame>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -12,8 +11,9 @@
 
 #include "engine/platform.h"
 #include "ui/layout.h"
+#include "ui/layout_choice.h"
 #include "ui/narrator.h"
-#include "ui/picture_image.h"
+#include "ui/picture_box.h"
 #include "ui/picture_surface.h"
 
 class QLabel;
@@ -26,27 +26,6 @@ class QKeyEvent;
 namespace screen_reader {
 class Notice;
 }
-
-// The picture area: a sunken frame showing the persistent image, drawn at
-// the screen's own resolution.
-class PictureBox : public QFrame {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget* parent);
-    PictureImage image;
-
-    // The image follows the widget's size and its screen's pixel ratio.
-    void FollowSize();
-
-    // What it shows, in words, for a screen reader.
-    std::function<QString()> describe;
-    QString Description() const { return describe ? describe() : QString(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
-};
 
 class Form1 : public QMainWindow, public PictureSurface {
     Q_OBJECT
@@ -105,7 +84,7 @@ public:
 
     // Maximum was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.
-    bool LayoutPending() const { return stepDue_; }
+    bool LayoutPending() const { return choice_.LayoutPending(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,9 +103,12 @@ private:
     void RedrawScene();
     void FixSize();
     QSize DesignedClientPixels() const;
-    // The maximised layout for the window's size now; the chosen layout's
-    // scene step, once.
-    void ApplyMaximised();
+    // What the window says of itself now, for the layout choice.
+    layout::WindowFacts Facts() const;
+    // The layout choice's steps, carried out in their order.
+    void Carry(const layout::Steps& steps);
+    // The maximised layout for the window's size now.
+    void ApplyMaximised(bool redraw);
     // A screen reader's keys from the input line (the last news again, the
     // picture in words) and letters typed in the message line or the item
     // list, which belong in the input line.  True when the key is used up.
@@ -135,9 +117,6 @@ private:
     void NewsComing();
     void TellTurn();
     void Say(const std::string& text);
-    // The window manager's answers, compared with the layout chosen.
-    void Reconcile();
-    void MaximiseFallback();
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
 
@@ -152,22 +131,11 @@ private:
     // The text boxes' style, shared by the message and input lines.
     std::unique_ptr<PanelStyle> panelStyle_;
 
-    // The layout last chosen.
-    enum class Layout { Normal, Maximised };
-    Layout chosen_ = Layout::Normal;
-    // The chosen layout's scene step has yet to run.
-    bool stepDue_ = false;
-    // Maximum asked of the window manager, not yet answered.
-    bool awaiting_ = false;
-    // The size the maximised layout was last made for.
-    QSize laidOut_;
-    // Since the last layout request to the window manager.
-    QElapsedTimer sinceRequest_;
+    // The layout chosen, the window manager's answers and its timers.
+    layout::LayoutChoice choice_;
+    QElapsedTimer clock_;
     QTimer fallback_;
-    int fallbackRound_ = 0;
-    // Where the window stood in the normal layout.
-    QPoint normalPlace_;
-    bool normalPlaceKnown_ = false;
+    QTimer settle_;
 
     // What is said to a player who cannot see the window, and the notice
     // that says it (made only when a screen reader listens).

@@ -1,0 +1,122 @@
+// The choice between the normal and the maximised layout, and the talk with
+// the window manager that it takes: a maximise is asked for and answered in
+// the window manager's own time (or not at all), a restore may come from
+// the window manager's title bar, and quick choices cross its answers.
+// Kept apart from the window so that every order of events can be tried:
+// the window tells of each event, with the time in milliseconds, and does
+// the steps it is given back, in their order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace layout {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// What the window says of itself when an event comes: its flags as the
+// toolkit keeps them (they follow a request at once, and the window
+// manager's answers later), its place and size (client area and menu bar),
+// and the size it has in the normal layout.
+struct WindowFacts {
+    bool visible = false;
+    bool maximised = false;
+    bool minimised = false;
+    Point place;
+    Size size;
+    Size normalSize;
+};
+
+enum class Timer {
+    Fallback,  // no answer to a maximise yet: ask again, then give up
+    Settle,    // the window manager's late answers to earlier requests have passed
+};
+
+// One thing for the window to do.
+struct Step {
+    enum Kind {
+        AskRestore,         // the window state without maximised
+        AskMaximise,        // the window state maximised (and not minimised)
+        AskMaximiseAgain,   // maximised taken away and given again
+        FixSize,            // the normal size, fixed
+        OfferMaximise,      // the normal size, with room for the window manager to maximise it
+        LiftSizeLimits,     // any size, so that it can be maximised
+        PlaceAt,            // top-left at `place`, size unchanged
+        Centre,             // centred on the screen
+        ApplyNormal,        // the normal layout; the scene step after it if `redraw`
+        ApplyMaximised,     // the maximised layout for the size now; the scene step after it if `redraw`
+        StartTimer,         // `timer`, to fire after `delayMs`
+        StopTimer,          // `timer`
+    };
+    Kind kind = AskRestore;
+    bool redraw = false;
+    Point place;
+    Timer timer = Timer::Fallback;
+    int delayMs = 0;
+    friend bool operator==(const Step&, const Step&) = default;
+};
+using Steps = std::vector<Step>;
+
+class LayoutChoice {
+public:
+    // How long a request may stay unanswered before it is asked again, and
+    // before the maximised layout is made for whatever size the window has.
+    static constexpr int kFirstWait = 700;
+    static constexpr int kSecondWait = 2300;
+    // How long after a request the window manager may still be answering
+    // earlier ones: a restore or a maximise seen in that time is not taken
+    // as its own.
+    static constexpr int kSettle = 1000;
+
+    // The player's choices (View menu), and start-up's Maximum.
+    Steps ChooseNormal(const WindowFacts& w, std::int64_t now);
+    Steps ChooseMaximum(const WindowFacts& w, std::int64_t now);
+    // The window's state changed, or its size: the window manager's
+    // answers, its own restores, a screen that changed.
+    Steps WindowChanged(const WindowFacts& w, std::int64_t now);
+    Steps TimerFired(Timer timer, const WindowFacts& w, std::int64_t now);
+
+    // Maximum was chosen and the window manager has yet to give the window
+    // its size: the layout and its scene step are still to come.
+    bool LayoutPending() const { return stepDue_; }
+    bool MaximumChosen() const { return chosen_ == Chosen::Maximum; }
+
+private:
+    Steps ApplyMaximised(const WindowFacts& w);
+    // In the normal layout: the window manager's maximise button made to
+    // work once its late answers have passed.
+    Step OfferMaximiseWhenSettled(std::int64_t now) const;
+    // No request for the window manager to answer within the settle time.
+    bool Settled(std::int64_t now) const;
+    // The settle timer, to fire just after the settle time.
+    Step SettleTimer(std::int64_t now) const;
+
+    enum class Chosen { Normal, Maximum };
+    Chosen chosen_ = Chosen::Normal;
+    // The chosen layout's scene step has yet to run.
+    bool stepDue_ = false;
+    // Maximum asked of the window manager, not yet answered.
+    bool awaiting_ = false;
+    // The size the maximised layout was last made for.
+    Size laidOut_;
+    bool laidOutKnown_ = false;
+    // When the window manager was last asked to change the window state.
+    std::int64_t lastRequest_ = 0;
+    bool requested_ = false;
+    int fallbackRound_ = 0;
+    // Where the window stood in the normal layout.
+    Point normalPlace_;
+    bool normalPlaceKnown_ = false;
+};
+
+}  // namespace layout

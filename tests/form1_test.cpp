@@ -37,6 +37,14 @@ namespace {
 class Window : public WindowFixture {
 protected:
     QString Message() const { return form->Text1->text(); }
+    // A new game, at the bookcase, the money found in the picture book.
+    void ToTheMoney() {
+        form->start->trigger();
+        advlib::SceneNo = 130;
+        advlib::RunScene();
+        Type("read picturebook");
+        ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
+    }
     // Maximum, and the window manager's answer to it.
     void Maximise() {
         form->maxium_Click();
@@ -420,11 +428,8 @@ TEST_F(Window, HelpBoxesAreModalAndChangeNothing) {
 }
 
 TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
-    form->start->trigger();
-    advlib::SceneNo = 130;
-    advlib::RunScene();
-    Type("read picturebook");
-    ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
+    ToTheMoney();
+    if (HasFatalFailure()) return;
     BoxCloser closer;
     Type("take money");
     ASSERT_EQ(closer.seen.size(), 1u);
@@ -444,11 +449,8 @@ TEST_F(Window, TheEndingBoxTakesItsOwnEnter) {
 // down and takes its release.  When the box has closed, the press that
 // opened it is over; nothing answers a command nobody typed.
 TEST_F(Window, EnterReleasedWhileTheEndingBoxIsUpActsOnce) {
-    form->start->trigger();
-    advlib::SceneNo = 130;
-    advlib::RunScene();
-    Type("read picturebook");
-    ASSERT_EQ(advlib::SceneNo, 139) << Message().toStdString();
+    ToTheMoney();
+    if (HasFatalFailure()) return;
     BoxCloser closer;
     closer.whileOpen = [](QMessageBox* box) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

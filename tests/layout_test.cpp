@@ -9,6 +9,21 @@ namespace {
 
 constexpr double kTpp = 15;  // twips a pixel at 96 dpi
 
+// Every control at the same place, of the same size and font size.
+void ExpectSameControls(const layout::Controls& a, const layout::Controls& b) {
+    for (auto [x, y] : {std::pair{a.picture, b.picture},
+                        {a.message, b.message},
+                        {a.input, b.input},
+                        {a.items, b.items},
+                        {a.label, b.label}}) {
+        EXPECT_EQ(x.left, y.left);
+        EXPECT_EQ(x.top, y.top);
+        EXPECT_EQ(x.width, y.width);
+        EXPECT_EQ(x.height, y.height);
+        EXPECT_EQ(x.fontSize, y.fontSize);
+    }
+}
+
 struct MaxCase {
     double outerWidth;
     double clientWidth;
@@ -184,17 +199,7 @@ TEST_P(WideScreen, LayoutsAgainFromACentredOneStartAfresh) {
     ASSERT_GT(centred.picture.left, 120);
     auto same = [](const layout::Controls& a, const layout::Controls& b, const char* what) {
         SCOPED_TRACE(what);
-        for (auto [x, y] : {std::pair{a.picture, b.picture},
-                            {a.message, b.message},
-                            {a.input, b.input},
-                            {a.items, b.items},
-                            {a.label, b.label}}) {
-            EXPECT_EQ(x.left, y.left);
-            EXPECT_EQ(x.top, y.top);
-            EXPECT_EQ(x.width, y.width);
-            EXPECT_EQ(x.height, y.height);
-            EXPECT_EQ(x.fontSize, y.fontSize);
-        }
+        ExpectSameControls(a, b);
     };
     const Screen square{"1280x1024", 1280, 966};
     const double sc = square.width * kTpp, sh = square.height * kTpp;
@@ -224,17 +229,7 @@ TEST(SquareScreen, KeepsTheWidthRulesExactly) {
         const double C = s.width * kTpp;
         const layout::Controls rules = layout::Maximised(layout::Designed(), C, C, kTpp);
         const layout::Controls c = layout::Maximised(layout::Designed(), C, C, kTpp, s.height * kTpp);
-        for (auto [a, b] : {std::pair{c.picture, rules.picture},
-                            {c.message, rules.message},
-                            {c.input, rules.input},
-                            {c.items, rules.items},
-                            {c.label, rules.label}}) {
-            EXPECT_EQ(a.left, b.left);
-            EXPECT_EQ(a.top, b.top);
-            EXPECT_EQ(a.width, b.width);
-            EXPECT_EQ(a.height, b.height);
-            EXPECT_EQ(a.fontSize, b.fontSize);
-        }
+        ExpectSameControls(c, rules);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,9 @@ public:
     }
     // Opens a menu by its access key and chooses an item by its letter,
     // once the menu's popup is on the screen.
-    void Menu(const QString& menuKey, const QString& itemKey) {
+    // Opens a menu by its key and chooses an item by its key; `whileOpen`
+    // runs once the menu shows, before the item's key.
+    void Menu(const QString& menuKey, const QString& itemKey, const std::function<void()>& whileOpen = {}) {
         auto windows = [this] {
             return Sh("xdotool", {"search", "--onlyvisible", "--pid", Pid()}).split('\n', Qt::SkipEmptyParts).size();
         };
@@ -127,6 +130,7 @@ public:
         QElapsedTimer t;
         t.start();
         while (windows() <= before && t.elapsed() < 3000) Pause(50);
+        if (whileOpen) whileOpen();
         Keys({itemKey});
         t.restart();
         while (windows() > before && t.elapsed() < 3000) Pause(50);
@@ -616,8 +620,14 @@ TEST_F(RealWindow, LauncherNamesTheWindowsClass) {
 TEST_F(RealWindow, KanaKeyboardStartsTheGame) {
     const auto layout = QRegularExpression(R"(layout:\s+(\S+))").match(Sh("setxkbmap", {"-query"}));
     ASSERT_TRUE(layout.hasMatch()) << "setxkbmap (x11-xkb-utils) is needed";
-    Sh("setxkbmap", {"-layout", "jp", "-variant", "kana"});
-    game.Menu("alt+f", "kana_SU");
+    // The menu opened with the Latin layout (the kana one has no f, and a
+    // key xdotool maps in for the moment races the game's reading of the
+    // new map), then the kana keyboard for the item; the game hears of the
+    // new map in its own time.
+    game.Menu("alt+f", "kana_SU", [&] {
+        Sh("setxkbmap", {"-layout", "jp", "-variant", "kana"});
+        Pause(800);
+    });
     Sh("setxkbmap", {"-layout", layout.captured(1)});
     script::PlayStep("new");
     Check({"new by kana"});

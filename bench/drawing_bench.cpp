@@ -322,7 +322,7 @@ const char* LongestPicture() {
 
 // The device pixels of the window's picture area.
 Device DeviceOf(const Form1& f) {
-    const PictureImage& image = f.Picture1->image;
+    const KeptPicture& image = f.Picture1->image;
     const double ratio = image.DevicePixelRatio();
     return {QSize(std::max(1, static_cast<int>(std::lround(image.Size().width() * ratio))),
                   std::max(1, static_cast<int>(std::lround(image.Size().height() * ratio)))),

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-class PictureImage {
+class KeptPicture {
 public:
-    PictureImage();
-    ~PictureImage();
+    KeptPicture();
+    ~KeptPicture();
 
     // New size of the inner area, in logical pixels.
     void Resize(QSize pixels);
@@ -98,7 +98,7 @@ private:
     // colour in a row in one go.
     class Drawer {
     public:
-        Drawer(const PictureImage& image, QPainter& painter, QPoint origin);
+        Drawer(const KeptPicture& image, QPainter& painter, QPoint origin);
         ~Drawer();
         void Draw(const Step& step);
 
@@ -106,7 +106,7 @@ private:
         void Pen(QRgb colour);
         void Stroke(QRgb colour, QPoint a, QPoint b);
         void Flush();
-        const PictureImage& image_;
+        const KeptPicture& image_;
         QPainter& p_;
         QPoint origin_;
         int width_;

@@ -1,4 +1,4 @@
-#include "ui/picture_image.h"
+#include "ui/kept_picture.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -30,11 +30,11 @@ QFont GameFont(double points) {
     return font;
 }
 
-PictureImage::PictureImage() : font_(GameFont(12)) {}
+KeptPicture::KeptPicture() : font_(GameFont(12)) {}
 
-PictureImage::~PictureImage() = default;
+KeptPicture::~KeptPicture() = default;
 
-void PictureImage::Resize(QSize pixels) {
+void KeptPicture::Resize(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
     if (pixels == logical_) return;
     logical_ = pixels;
@@ -42,21 +42,21 @@ void PictureImage::Resize(QSize pixels) {
     Redraw();
 }
 
-void PictureImage::SetDevicePixelRatio(double ratio) {
+void KeptPicture::SetDevicePixelRatio(double ratio) {
     if (ratio <= 0 || ratio == ratio_) return;
     ratio_ = ratio;
     FollowDevice();
     Redraw();
 }
 
-void PictureImage::SetScale(double width, double height) {
+void KeptPicture::SetScale(double width, double height) {
     if (width == scaleWidth_ && height == scaleHeight_) return;
     scaleWidth_ = width;
     scaleHeight_ = height;
     Redraw();
 }
 
-const QImage& PictureImage::Image() const {
+const QImage& KeptPicture::Image() const {
     // Made only when asked for (tools and tests); the window paints the
     // kept steps itself.  Steps drawn since it was last brought up to date
     // are added; a new size, scale or ratio, or a clear, draws it anew.
@@ -74,7 +74,7 @@ const QImage& PictureImage::Image() const {
     return image_;
 }
 
-void PictureImage::PaintOn(QPainter& p, QPoint origin, QRect area) const {
+void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     // Drawn in the device pixels of the surface itself, whatever its pixel
     // ratio, so that the steps land on the same pixels as in the image.  At
     // a fractional ratio a widget may sit half a device pixel off the grid,
@@ -100,13 +100,13 @@ void PictureImage::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     p.restore();
 }
 
-void PictureImage::FollowDevice() {
+void KeptPicture::FollowDevice() {
     device_ = {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
                std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
     penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
 }
 
-void PictureImage::Clear() {
+void KeptPicture::Clear() {
     kept_.clear();
     extents_.clear();
     runs_.clear();
@@ -116,42 +116,42 @@ void PictureImage::Clear() {
     Changed(QRect(QPoint(0, 0), DeviceSize()));
 }
 
-void PictureImage::Line(double x1, double y1, double x2, double y2, QColor c) {
+void KeptPicture::Line(double x1, double y1, double x2, double y2, QColor c) {
     Draw({Step::Line, x1, y1, x2, y2, c.rgb(), {}, 0});
 }
 
-void PictureImage::Box(double x1, double y1, double x2, double y2, QColor c) {
+void KeptPicture::Box(double x1, double y1, double x2, double y2, QColor c) {
     Draw({Step::Box, x1, y1, x2, y2, c.rgb(), {}, 0});
 }
 
-void PictureImage::Circle(double x, double y, double r, QColor c) { Draw({Step::Circle, x, y, r, 0, c.rgb(), {}, 0}); }
+void KeptPicture::Circle(double x, double y, double r, QColor c) { Draw({Step::Circle, x, y, r, 0, c.rgb(), {}, 0}); }
 
-void PictureImage::SetFontSize(double points) { font_.setPointSizeF(points); }
+void KeptPicture::SetFontSize(double points) { font_.setPointSizeF(points); }
 
-void PictureImage::SetPrintPosition(double x, double y) {
+void KeptPicture::SetPrintPosition(double x, double y) {
     printX_ = x;
     printY_ = y;
 }
 
-void PictureImage::Print(const QString& text) {
+void KeptPicture::Print(const QString& text) {
     const double points = font_.pointSizeF();
     Draw({Step::Text, printX_, printY_, 0, 0, fore_.rgb(), text, points});
     // The next line goes below this one, as a printed line would.
     printY_ += QFontMetrics(DeviceFont(points)).height() * scaleHeight_ / DeviceSize().height();
 }
 
-QFont PictureImage::DeviceFont(double points) const {
+QFont KeptPicture::DeviceFont(double points) const {
     QFont font = font_;
     font.setPointSizeF(points * ratio_);
     return font;
 }
 
-void PictureImage::BeginRepeat() {
+void KeptPicture::BeginRepeat() {
     repeating_ = true;
     repeatFrom_ = kept_.size();
 }
 
-void PictureImage::EndRepeat() {
+void KeptPicture::EndRepeat() {
     if (!repeating_) return;
     repeating_ = false;
     if (kept_.size() <= repeatFrom_) return;
@@ -169,7 +169,7 @@ void PictureImage::EndRepeat() {
     }
 }
 
-void PictureImage::Changed(QRect device) {
+void KeptPicture::Changed(QRect device) {
     if (device.isEmpty()) return;
     // Device pixels back to logical ones, rounded outwards, and one more
     // logical pixel around: at a fractional ratio the widget may sit off the
@@ -186,15 +186,15 @@ void PictureImage::Changed(QRect device) {
     }
 }
 
-PictureImage::Drawer::Drawer(const PictureImage& image, QPainter& painter, QPoint origin)
+KeptPicture::Drawer::Drawer(const KeptPicture& image, QPainter& painter, QPoint origin)
     : image_(image), p_(painter), origin_(origin), width_(image.PenWidth()) {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setBrush(Qt::NoBrush);
 }
 
-PictureImage::Drawer::~Drawer() { Flush(); }
+KeptPicture::Drawer::~Drawer() { Flush(); }
 
-void PictureImage::Drawer::Pen(QRgb colour) {
+void KeptPicture::Drawer::Pen(QRgb colour) {
     if (hasPen_ && colour == colour_) return;
     Flush();  // queued in the old colour
     QPen pen{QColor::fromRgb(colour)};
@@ -207,7 +207,7 @@ void PictureImage::Drawer::Pen(QRgb colour) {
     hasPen_ = true;
 }
 
-void PictureImage::Drawer::Flush() {
+void KeptPicture::Drawer::Flush() {
     // Lines of one colour in a row are drawn in one go, the level and
     // upright ones as the rectangles they cover in another: in one colour,
     // the order makes no difference to any pixel.
@@ -225,7 +225,7 @@ void PictureImage::Drawer::Flush() {
     }
 }
 
-void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
+void KeptPicture::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
     Pen(colour);
     a += origin_;
     b += origin_;
@@ -252,8 +252,8 @@ void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
     for (int k = 0; k < w; ++k) lines_.emplace_back(a + k * across, b + k * across);
 }
 
-void PictureImage::Drawer::Draw(const Step& step) {
-    const PictureImage& m = image_;
+void KeptPicture::Drawer::Draw(const Step& step) {
+    const KeptPicture& m = image_;
     const int w = width_;
     switch (step.kind) {
         case Step::Line:
@@ -295,12 +295,12 @@ void PictureImage::Drawer::Draw(const Step& step) {
     }
 }
 
-int PictureImage::Radius(double r) const {
+int KeptPicture::Radius(double r) const {
     // Round on the screen: the radius goes through the horizontal scale.
     return static_cast<int>(std::floor(r * DeviceSize().width() / scaleWidth_ + 0.5));
 }
 
-QRect PictureImage::Extent(const Step& step) const {
+QRect KeptPicture::Extent(const Step& step) const {
     const int w = PenWidth();
     switch (step.kind) {
         case Step::Line:
@@ -320,14 +320,14 @@ QRect PictureImage::Extent(const Step& step) const {
     return {};
 }
 
-void PictureImage::Draw(const Step& step) {
+void KeptPicture::Draw(const Step& step) {
     kept_.push_back(step);
     extents_.push_back(Extent(step));
     Changed(extents_.back());
     DropRepeat();
 }
 
-void PictureImage::DropRepeat() {
+void KeptPicture::DropRepeat() {
     // Lines, boxes and circles cover their pixels whatever lies under them,
     // so steps drawn twice in a row leave the pixels of drawing them once:
     // the second copy is dropped as soon as it is complete.  Printed text
@@ -365,7 +365,7 @@ void PictureImage::DropRepeat() {
     imageSteps_ = std::min(imageSteps_, kept_.size());
 }
 
-std::size_t PictureImage::Mark(const Step& step) {
+std::size_t KeptPicture::Mark(const Step& step) {
     // Equal steps, equal marks (+ 0.0 makes -0 the same as 0).
     std::uint64_t h = static_cast<std::uint64_t>(step.kind) * 0x9E3779B97F4A7C15ull ^ step.colour;
     for (const double v : {step.a, step.b, step.c, step.d})
@@ -374,7 +374,7 @@ std::size_t PictureImage::Mark(const Step& step) {
     return static_cast<std::size_t>(((h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull) >> 52);
 }
 
-void PictureImage::Redraw() {
+void KeptPicture::Redraw() {
     stale_ = true;
     for (std::size_t i = 0; i < kept_.size(); ++i) extents_[i] = Extent(kept_[i]);
     Changed(QRect(QPoint(0, 0), DeviceSize()));

@@ -66,7 +66,7 @@ picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/repeating_
 picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/stale_ = true;/d}	a clear leaves the made image as it was
 picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Redraw/,/^}/{/Changed(/d}	a new scale asks for no repaint
 picture_area	src/ui/kept_picture.cpp	s/return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.d)})/return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.b)})/	a box's repaint rectangle misses its lower edge
-picture_area	src/ui/kept_picture.cpp	/p.fillRect(QRect(at, DeviceSize()), back_);/d	the paint leaves the widget's background under the picture
+picture_area	src/ui/kept_picture.cpp	/p.fillRect(reach.translated(at), back_);/d	the paint leaves the widget's background under the picture
 EOF
 }
 

@@ -43,6 +43,7 @@
 #include "support/boxes.h"
 #include "support/fake_window.h"
 #include "ui/form1.h"
+#include "ui/game_font.h"
 #include "ui/image_platform.h"
 
 namespace {

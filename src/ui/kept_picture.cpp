@@ -149,14 +149,13 @@ void KeptPicture::EndRepeat() {
 
 void KeptPicture::Changed(QRect device) {
     if (device.isEmpty()) return;
-    // Device pixels back to logical ones, rounded outwards, and one more
-    // logical pixel around: at a fractional ratio the widget may sit off the
-    // device grid, and its repaint is rounded to device pixels again.
+    // Device pixels back to logical ones, rounded outwards: the picture's
+    // corner is painted at the nearest whole device pixel, so these take in
+    // every device pixel touched, at a fractional ratio too.
     const QRect r = QRect(QPoint(static_cast<int>(std::floor(device.left() / ratio_)),
                                  static_cast<int>(std::floor(device.top() / ratio_))),
                           QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
-                                 static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))))
-                        .adjusted(-1, -1, 1, 1);
+                                 static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))));
     const QRect grown = changed_ | (r & QRect(QPoint(0, 0), logical_));
     if (grown != changed_) {
         changed_ = grown;

@@ -43,6 +43,7 @@
 #include "support/boxes.h"
 #include "support/fake_window.h"
 #include "ui/form1.h"
+#include "ui/game_font.h"
 #include "ui/image_platform.h"
 
 namespace {
@@ -322,7 +323,7 @@ const char* LongestPicture() {
 
 // The device pixels of the window's picture area.
 Device DeviceOf(const Form1& f) {
-    const PictureImage& image = f.Picture1->image;
+    const KeptPicture& image = f.Picture1->image;
     const double ratio = image.DevicePixelRatio();
     return {QSize(std::max(1, static_cast<int>(std::lround(image.Size().width() * ratio))),
                   std::max(1, static_cast<int>(std::lround(image.Size().height() * ratio)))),

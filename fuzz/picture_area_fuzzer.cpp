@@ -1,4 +1,4 @@
-// Bytes as what the window does to its picture area (PictureImage, on Qt's
+// Bytes as what the window does to its picture area (KeptPicture, on Qt's
 // offscreen platform, no window): drawing steps, clears, scenes drawn again
 // between BeginRepeat and EndRepeat, new sizes, scales and device pixel
 // ratios, and looks at the image.  What the area must do:
@@ -45,7 +45,7 @@
 #include <vector>
 
 #include "check.h"
-#include "ui/picture_image.h"
+#include "ui/kept_picture.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ const std::array<QString, 4> kTexts{QStringLiteral("Fin"), QStringLiteral("â€»ä¸
 constexpr std::array<double, 3> kPoints{9, 12, 15};
 constexpr std::array<double, 8> kRatios{1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 3};
 
-void Make(PictureImage& image, const Call& call) {
+void Make(KeptPicture& image, const Call& call) {
     const QColor colour = call.fore ? image.Fore() : image.Back();
     switch (call.kind) {
         case 'L': image.Line(call.a, call.b, call.c, call.d, colour); break;
@@ -90,8 +90,8 @@ void Make(PictureImage& image, const Call& call) {
 }
 
 // The calls made on a fresh area of the same size, scale and ratio.
-QImage Fresh(const PictureImage& like, const std::vector<Call>& calls) {
-    PictureImage fresh;
+QImage Fresh(const KeptPicture& like, const std::vector<Call>& calls) {
+    KeptPicture fresh;
     fresh.SetDevicePixelRatio(like.DevicePixelRatio());
     fresh.Resize(like.Size());
     fresh.SetScale(like.ScaleWidth(), like.ScaleHeight());
@@ -100,7 +100,7 @@ QImage Fresh(const PictureImage& like, const std::vector<Call>& calls) {
 }
 
 // What the area paints onto a widget's painter at a device pixel ratio.
-QImage Painted(const PictureImage& image) {
+QImage Painted(const KeptPicture& image) {
     QImage out(image.Image().size(), QImage::Format_RGB32);
     out.fill(Qt::red);
     out.setDevicePixelRatio(image.DevicePixelRatio());
@@ -135,7 +135,7 @@ double Units(std::uint8_t low, std::uint8_t high) { return static_cast<double>((
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartQt();
-    PictureImage image;
+    KeptPicture image;
     // The steps the area should keep.
     std::vector<Call> kept;
     bool repeating = false;

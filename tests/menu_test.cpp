@@ -22,7 +22,7 @@
 #include "engine/advlib.h"
 #include "support/window_fixture.h"
 #include "ui/form1.h"
-#include "ui/picture_image.h"
+#include "ui/game_font.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "support/window_fixture.h"
 #include "ui/form1.h"
-#include "ui/picture_image.h"
+#include "ui/game_font.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
+#include "ui/game_font.h"
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
 #include "ui/input_line.h"

@@ -18,7 +18,7 @@ public:
     // over the maximised size; ratio: device pixels a logical pixel.
     explicit ImagePlatform(bool normalLayout = true, double ratio = 1);
 
-    PictureImage picture;
+    KeptPicture picture;
     std::string message;
     std::string input;
     std::string items;

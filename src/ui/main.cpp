@@ -5,7 +5,7 @@
 
 #include "ui/command_line.h"
 #include "ui/form1.h"
-#include "ui/picture_image.h"
+#include "ui/game_font.h"
 
 int main(int argc, char** argv) {
     // --help, --version and mistakes are answered before Qt needs a display.

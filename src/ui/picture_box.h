@@ -6,13 +6,13 @@
 #include <QString>
 #include <functional>
 
-#include "ui/picture_image.h"
+#include "ui/kept_picture.h"
 
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
-    PictureImage image;
+    KeptPicture image;
 
     // The image follows the widget's size and its screen's pixel ratio.
     void FollowSize();

@@ -1,12 +1,12 @@
 // The picture area as the game draws on it: the drawing operations of the
-// game's window over a picture image, written once for the on-screen
+// game's window over a kept picture, written once for the on-screen
 // window and the offscreen image alike.
 #pragma once
 
 #include <QRect>
 
 #include "engine/platform.h"
-#include "ui/picture_image.h"
+#include "ui/kept_picture.h"
 
 class PictureSurface : public advlib::Platform {
 public:
@@ -22,11 +22,11 @@ public:
 
 protected:
     // The image drawn on; it must outlive the surface's use.
-    void UseImage(PictureImage* image) { image_ = image; }
+    void UseImage(KeptPicture* image) { image_ = image; }
     // After each drawing step: the logical rectangle of the image it changed.
     virtual void PictureChanged(QRect) {}
 
 private:
     void Changed();
-    PictureImage* image_ = nullptr;
+    KeptPicture* image_ = nullptr;
 };

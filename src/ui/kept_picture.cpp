@@ -1,4 +1,4 @@
-#include "ui/picture_image.h"
+#include "ui/kept_picture.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -6,35 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+#include "ui/game_font.h"
 
-// The pixels from one corner to the other, both included, in any order.
-// (QRect::normalized() drops the corners of a reversed rectangle.)
-QRect Spanning(QPoint a, QPoint b) {
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-}
+KeptPicture::KeptPicture() : font_(GameFont(12)) {}
 
-}  // namespace
+KeptPicture::~KeptPicture() = default;
 
-QFont GameFont(double points) {
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                      QStringLiteral("Noto Sans Mono CJK JP")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    // Japanese and Latin text in a fixed-pitch face needs no shaping: its
-    // glyphs are the same, laid out in half the time.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setPointSizeF(points);
-    return font;
-}
-
-PictureImage::PictureImage() : font_(GameFont(12)) {}
-
-PictureImage::~PictureImage() = default;
-
-void PictureImage::Resize(QSize pixels) {
+void KeptPicture::Resize(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
     if (pixels == logical_) return;
     logical_ = pixels;
@@ -42,21 +20,21 @@ void PictureImage::Resize(QSize pixels) {
     Redraw();
 }
 
-void PictureImage::SetDevicePixelRatio(double ratio) {
+void KeptPicture::SetDevicePixelRatio(double ratio) {
     if (ratio <= 0 || ratio == ratio_) return;
     ratio_ = ratio;
     FollowDevice();
     Redraw();
 }
 
-void PictureImage::SetScale(double width, double height) {
+void KeptPicture::SetScale(double width, double height) {
     if (width == scaleWidth_ && height == scaleHeight_) return;
     scaleWidth_ = width;
     scaleHeight_ = height;
     Redraw();
 }
 
-const QImage& PictureImage::Image() const {
+const QImage& KeptPicture::Image() const {
     // Made only when asked for (tools and tests); the window paints the
     // kept steps itself.  Steps drawn since it was last brought up to date
     // are added; a new size, scale or ratio, or a clear, draws it anew.
@@ -68,13 +46,13 @@ const QImage& PictureImage::Image() const {
     }
     if (imageSteps_ < kept_.size()) {
         QPainter p(&image_);
-        Drawer drawer(*this, p, QPoint(0, 0));
+        StepDrawer drawer(*this, p, QPoint(0, 0));
         for (; imageSteps_ < kept_.size(); ++imageSteps_) drawer.Draw(kept_[imageSteps_]);
     }
     return image_;
 }
 
-void PictureImage::PaintOn(QPainter& p, QPoint origin, QRect area) const {
+void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     // Drawn in the device pixels of the surface itself, whatever its pixel
     // ratio, so that the steps land on the same pixels as in the image.  At
     // a fractional ratio a widget may sit half a device pixel off the grid,
@@ -93,20 +71,20 @@ void PictureImage::PaintOn(QPainter& p, QPoint origin, QRect area) const {
         reach &= transform.mapRect(QRectF(area)).toAlignedRect().translated(-at).adjusted(-2, -2, 2, 2);
     p.fillRect(reach.translated(at), back_);
     {
-        Drawer drawer(*this, p, at);
+        StepDrawer drawer(*this, p, at);
         for (std::size_t i = 0; i < kept_.size(); ++i)
             if (extents_[i].intersects(reach)) drawer.Draw(kept_[i]);
     }
     p.restore();
 }
 
-void PictureImage::FollowDevice() {
+void KeptPicture::FollowDevice() {
     device_ = {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
                std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
     penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
 }
 
-void PictureImage::Clear() {
+void KeptPicture::Clear() {
     kept_.clear();
     extents_.clear();
     runs_.clear();
@@ -116,42 +94,42 @@ void PictureImage::Clear() {
     Changed(QRect(QPoint(0, 0), DeviceSize()));
 }
 
-void PictureImage::Line(double x1, double y1, double x2, double y2, QColor c) {
+void KeptPicture::Line(double x1, double y1, double x2, double y2, QColor c) {
     Draw({Step::Line, x1, y1, x2, y2, c.rgb(), {}, 0});
 }
 
-void PictureImage::Box(double x1, double y1, double x2, double y2, QColor c) {
+void KeptPicture::Box(double x1, double y1, double x2, double y2, QColor c) {
     Draw({Step::Box, x1, y1, x2, y2, c.rgb(), {}, 0});
 }
 
-void PictureImage::Circle(double x, double y, double r, QColor c) { Draw({Step::Circle, x, y, r, 0, c.rgb(), {}, 0}); }
+void KeptPicture::Circle(double x, double y, double r, QColor c) { Draw({Step::Circle, x, y, r, 0, c.rgb(), {}, 0}); }
 
-void PictureImage::SetFontSize(double points) { font_.setPointSizeF(points); }
+void KeptPicture::SetFontSize(double points) { font_.setPointSizeF(points); }
 
-void PictureImage::SetPrintPosition(double x, double y) {
+void KeptPicture::SetPrintPosition(double x, double y) {
     printX_ = x;
     printY_ = y;
 }
 
-void PictureImage::Print(const QString& text) {
+void KeptPicture::Print(const QString& text) {
     const double points = font_.pointSizeF();
     Draw({Step::Text, printX_, printY_, 0, 0, fore_.rgb(), text, points});
     // The next line goes below this one, as a printed line would.
     printY_ += QFontMetrics(DeviceFont(points)).height() * scaleHeight_ / DeviceSize().height();
 }
 
-QFont PictureImage::DeviceFont(double points) const {
+QFont KeptPicture::DeviceFont(double points) const {
     QFont font = font_;
     font.setPointSizeF(points * ratio_);
     return font;
 }
 
-void PictureImage::BeginRepeat() {
+void KeptPicture::BeginRepeat() {
     repeating_ = true;
     repeatFrom_ = kept_.size();
 }
 
-void PictureImage::EndRepeat() {
+void KeptPicture::EndRepeat() {
     if (!repeating_) return;
     repeating_ = false;
     if (kept_.size() <= repeatFrom_) return;
@@ -169,16 +147,15 @@ void PictureImage::EndRepeat() {
     }
 }
 
-void PictureImage::Changed(QRect device) {
+void KeptPicture::Changed(QRect device) {
     if (device.isEmpty()) return;
-    // Device pixels back to logical ones, rounded outwards, and one more
-    // logical pixel around: at a fractional ratio the widget may sit off the
-    // device grid, and its repaint is rounded to device pixels again.
+    // Device pixels back to logical ones, rounded outwards: the picture's
+    // corner is painted at the nearest whole device pixel, so these take in
+    // every device pixel touched, at a fractional ratio too.
     const QRect r = QRect(QPoint(static_cast<int>(std::floor(device.left() / ratio_)),
                                  static_cast<int>(std::floor(device.top() / ratio_))),
                           QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
-                                 static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))))
-                        .adjusted(-1, -1, 1, 1);
+                                 static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))));
     const QRect grown = changed_ | (r & QRect(QPoint(0, 0), logical_));
     if (grown != changed_) {
         changed_ = grown;
@@ -186,121 +163,12 @@ void PictureImage::Changed(QRect device) {
     }
 }
 
-PictureImage::Drawer::Drawer(const PictureImage& image, QPainter& painter, QPoint origin)
-    : image_(image), p_(painter), origin_(origin), width_(image.PenWidth()) {
-    p_.setRenderHint(QPainter::Antialiasing, false);
-    p_.setBrush(Qt::NoBrush);
-}
-
-PictureImage::Drawer::~Drawer() { Flush(); }
-
-void PictureImage::Drawer::Pen(QRgb colour) {
-    if (hasPen_ && colour == colour_) return;
-    Flush();  // queued in the old colour
-    QPen pen{QColor::fromRgb(colour)};
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p_.setPen(pen);
-    pen_ = pen;
-    colour_ = colour;
-    hasPen_ = true;
-}
-
-void PictureImage::Drawer::Flush() {
-    // Lines of one colour in a row are drawn in one go, the level and
-    // upright ones as the rectangles they cover in another: in one colour,
-    // the order makes no difference to any pixel.
-    if (!rects_.empty()) {
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(QColor::fromRgb(colour_));
-        p_.drawRects(rects_.data(), static_cast<int>(rects_.size()));
-        p_.setBrush(Qt::NoBrush);
-        p_.setPen(pen_);
-        rects_.clear();
-    }
-    if (!lines_.empty()) {
-        p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-        lines_.clear();
-    }
-}
-
-void PictureImage::Drawer::Stroke(QRgb colour, QPoint a, QPoint b) {
-    Pen(colour);
-    a += origin_;
-    b += origin_;
-    // A line as wide as one logical pixel: the one-pixel line drawn again,
-    // shifted across its run (down for a flat line, right for a steep one),
-    // so that it is the same number of device pixels wide all along.  A
-    // level or upright line also runs that much further at its far end, so
-    // that the corners of a box close as they do at one pixel.
-    const int w = width_;
-    if (a.x() == b.x() || a.y() == b.y()) {
-        // Level and upright lines (most of every picture) are the
-        // rectangles of pixels they cover, filled straight away.
-        rects_.push_back(Spanning(a, b).adjusted(0, 0, w - 1, w - 1));
-        return;
-    }
-    if (w == 1) {
-        lines_.emplace_back(a, b);
-        return;
-    }
-    const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-    if (flat && a.y() == b.y()) (a.x() <= b.x() ? b : a).rx() += w - 1;
-    if (!flat && a.x() == b.x()) (a.y() <= b.y() ? b : a).ry() += w - 1;
-    const QPoint across = flat ? QPoint(0, 1) : QPoint(1, 0);
-    for (int k = 0; k < w; ++k) lines_.emplace_back(a + k * across, b + k * across);
-}
-
-void PictureImage::Drawer::Draw(const Step& step) {
-    const PictureImage& m = image_;
-    const int w = width_;
-    switch (step.kind) {
-        case Step::Line:
-            Stroke(step.colour, {m.PixelX(step.a), m.PixelY(step.b)}, {m.PixelX(step.c), m.PixelY(step.d)});
-            break;
-        case Step::Box: {
-            // Four edges, each drawn as a line would be, so that a line on an
-            // edge covers exactly the edge's pixels.
-            const QPoint a(m.PixelX(step.a), m.PixelY(step.b));
-            const QPoint b(m.PixelX(step.c), m.PixelY(step.b));
-            const QPoint d(m.PixelX(step.a), m.PixelY(step.d));
-            const QPoint e(m.PixelX(step.c), m.PixelY(step.d));
-            Stroke(step.colour, a, b);
-            Stroke(step.colour, b, e);
-            Stroke(step.colour, e, d);
-            Stroke(step.colour, d, a);
-            break;
-        }
-        case Step::Circle: {
-            Pen(step.colour);
-            Flush();
-            const int radius = m.Radius(step.c);
-            const QPoint centre = origin_ + QPoint(m.PixelX(step.a), m.PixelY(step.b));
-            // The one-pixel circle drawn again a device pixel right and down,
-            // as wide as a line and without gaps.
-            for (int i = 0; i < w; ++i)
-                for (int j = 0; j < w; ++j) p_.drawEllipse(centre + QPoint(i, j), radius, radius);
-            break;
-        }
-        case Step::Text: {
-            Pen(step.colour);
-            Flush();
-            const QFont font = m.DeviceFont(step.points);
-            p_.setFont(font);
-            const QPoint at = origin_ + QPoint(m.PixelX(step.a), m.PixelY(step.b));
-            p_.drawText(QPoint(at.x(), at.y() + QFontMetrics(font).ascent()), step.text);
-            break;
-        }
-    }
-}
-
-int PictureImage::Radius(double r) const {
+int KeptPicture::Radius(double r) const {
     // Round on the screen: the radius goes through the horizontal scale.
     return static_cast<int>(std::floor(r * DeviceSize().width() / scaleWidth_ + 0.5));
 }
 
-QRect PictureImage::Extent(const Step& step) const {
+QRect KeptPicture::Extent(const Step& step) const {
     const int w = PenWidth();
     switch (step.kind) {
         case Step::Line:
@@ -320,14 +188,14 @@ QRect PictureImage::Extent(const Step& step) const {
     return {};
 }
 
-void PictureImage::Draw(const Step& step) {
+void KeptPicture::Draw(const Step& step) {
     kept_.push_back(step);
     extents_.push_back(Extent(step));
     Changed(extents_.back());
     DropRepeat();
 }
 
-void PictureImage::DropRepeat() {
+void KeptPicture::DropRepeat() {
     // Lines, boxes and circles cover their pixels whatever lies under them,
     // so steps drawn twice in a row leave the pixels of drawing them once:
     // the second copy is dropped as soon as it is complete.  Printed text
@@ -365,7 +233,7 @@ void PictureImage::DropRepeat() {
     imageSteps_ = std::min(imageSteps_, kept_.size());
 }
 
-std::size_t PictureImage::Mark(const Step& step) {
+std::size_t KeptPicture::Mark(const Step& step) {
     // Equal steps, equal marks (+ 0.0 makes -0 the same as 0).
     std::uint64_t h = static_cast<std::uint64_t>(step.kind) * 0x9E3779B97F4A7C15ull ^ step.colour;
     for (const double v : {step.a, step.b, step.c, step.d})
@@ -374,7 +242,7 @@ std::size_t PictureImage::Mark(const Step& step) {
     return static_cast<std::size_t>(((h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull) >> 52);
 }
 
-void PictureImage::Redraw() {
+void KeptPicture::Redraw() {
     stale_ = true;
     for (std::size_t i = 0; i < kept_.size(); ++i) extents_[i] = Extent(kept_[i]);
     Changed(QRect(QPoint(0, 0), DeviceSize()));

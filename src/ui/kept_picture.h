@@ -18,10 +18,12 @@
 #include <utility>
 #include <vector>
 
-class PictureImage {
+#include "ui/step_drawer.h"
+
+class KeptPicture {
 public:
-    PictureImage();
-    ~PictureImage();
+    KeptPicture();
+    ~KeptPicture();
 
     // New size of the inner area, in logical pixels.
     void Resize(QSize pixels);
@@ -63,6 +65,9 @@ public:
     int PixelY(double y) const { return static_cast<int>(std::floor(y * device_.height() / scaleHeight_ + 0.5)); }
     // Width of every line, in device pixels: the look of one logical pixel.
     int PenWidth() const { return penWidth_; }
+    // A radius, through the horizontal scale, and the font of printed text.
+    int Radius(double r) const;
+    QFont DeviceFont(double points) const;
 
     // Drawing between these two that only repeats what was drawn last (a
     // scene drawn again after a relayout) is not kept twice.  Drawing that
@@ -85,37 +90,7 @@ public:
     bool ChangedGrew() { return std::exchange(grown_, false); }
 
 private:
-    struct Step {
-        enum Kind { Line, Box, Circle, Text } kind;
-        double a, b, c, d;  // x1 y1 x2 y2, x y r, or the print position
-        QRgb colour;
-        QString text;
-        double points;  // font size of printed text
-        bool operator==(const Step&) const = default;
-    };
-
-    // Draws steps onto one painter in device pixels, the lines of one
-    // colour in a row in one go.
-    class Drawer {
-    public:
-        Drawer(const PictureImage& image, QPainter& painter, QPoint origin);
-        ~Drawer();
-        void Draw(const Step& step);
-
-    private:
-        void Pen(QRgb colour);
-        void Stroke(QRgb colour, QPoint a, QPoint b);
-        void Flush();
-        const PictureImage& image_;
-        QPainter& p_;
-        QPoint origin_;
-        int width_;
-        QRgb colour_ = 0;
-        QPen pen_;
-        bool hasPen_ = false;
-        std::vector<QLine> lines_;
-        std::vector<QRect> rects_;
-    };
+    using Step = PictureStep;
 
     void Draw(const Step& step);
     // Drops the last steps when they only repeat the ones before them.
@@ -126,11 +101,9 @@ private:
     QSize DeviceSize() const { return device_; }
     // The size and pen in device pixels follow the size and ratio.
     void FollowDevice();
-    int Radius(double r) const;
     // The device pixels a step may touch.
     QRect Extent(const Step& step) const;
     void Changed(QRect device);
-    QFont DeviceFont(double points) const;
 
     QSize logical_{1, 1};
     double ratio_ = 1;
@@ -163,6 +136,3 @@ private:
     QRect changed_;
     bool grown_ = false;
 };
-
-// The Japanese fixed-pitch Gothic face the whole game is set in.
-QFont GameFont(double points);

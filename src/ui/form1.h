@@ -67,7 +67,8 @@ public:
     QAction* about = nullptr;
 
     double TwipsPerPixel() const;
-    // Current geometry of the controls as they report it, in twips.
+    // Current geometry of the controls as they report it, in twips, with
+    // the fonts the last layout chose for them.
     layout::Controls CurrentControls() const;
 
     // advlib::Platform (the picture area's operations are the surface's;

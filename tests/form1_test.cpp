@@ -581,6 +581,50 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     EXPECT_EQ(form->CurrentControls().scaleHeight, 5000) << "maximised again from the fixed normal size";
 }
 
+// A window that starts maximised lays the title's texts out once, in the
+// fonts they are shown in: no text box is given a new font while it holds
+// text (each new font lays the text out again, and may load a face), and
+// the normal layout afterwards still wears the designed fonts.
+TEST(WindowStart, TitleTextsAreLaidOutOnceInTheirShownFonts) {
+    class FontChanges : public QObject {
+    public:
+        std::vector<std::string> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const auto* box = qobject_cast<QLineEdit*>(watched);
+            if (event->type() == QEvent::FontChange && box && !box->text().isEmpty())
+                seen.push_back(box->accessibleName().toStdString() + " at " +
+                               std::to_string(box->font().pointSizeF()) + " pt");
+            return false;
+        }
+    } changes;
+    advlib::ResetState();
+    Form1 form;
+    form.Text1->installEventFilter(&changes);
+    form.Text2->installEventFilter(&changes);
+    form.Form_load();
+    QTRY_VERIFY(!form.LayoutPending());
+    QApplication::processEvents();
+    EXPECT_EQ(changes.seen, std::vector<std::string>{}) << "text laid out again in another font";
+    const double t = form.TwipsPerPixel();
+    const int F = layout::MaximisedFontSize(form.frameGeometry().width() * t);
+    if (F > 0) {
+        EXPECT_EQ(form.Text1->font().pointSizeF(), F);
+        EXPECT_EQ(form.Text2->font().pointSizeF(), F);
+        EXPECT_EQ(form.Text3->font().pointSizeF(), F - 1);
+        EXPECT_EQ(form.Label1->font().pointSizeF(), 15);
+    }
+    form.normal_Click();
+    const layout::Controls designed = layout::Designed();
+    const std::vector<std::pair<QWidget*, double>> fonts = {{form.Text1, designed.message.fontSize},
+                                                            {form.Text2, designed.input.fontSize},
+                                                            {form.Text3, designed.items.fontSize},
+                                                            {form.Label1, designed.label.fontSize}};
+    for (const auto& [box, points] : fonts)
+        EXPECT_EQ(box->font().pointSizeF(), points) << box->accessibleName().toStdString() << " in the normal layout";
+    EXPECT_EQ(form.Picture1->size(), QSize(505, 333));
+    advlib::ResetState();
+}
+
 // The message line keeps the pictures of its messages; each looks exactly
 // as a plain locked text box shows the same text, in any size, over the
 // window behind it.

@@ -241,17 +241,47 @@ layout::Controls Form1::CurrentControls() const {
     c.input = read(Text2);
     c.items = read(Text3);
     c.label = read(Label1);
+    // The fonts the last layout chose: the text boxes may already wear the
+    // ones a maximised start is expected to give them (WearMaximisedFonts).
+    c.message.fontSize = laidOut_.message.fontSize;
+    c.input.fontSize = laidOut_.input.fontSize;
+    c.items.fontSize = laidOut_.items.fontSize;
+    c.label.fontSize = laidOut_.label.fontSize;
     c.scaleWidth = Picture1->image.ScaleWidth();
     c.scaleHeight = Picture1->image.ScaleHeight();
     return c;
+}
+
+void Form1::Wear(QWidget* box, double points) {
+    // A new font lays the box's text out again: only when it changes.
+    if (box->font().pointSizeF() != points) box->setFont(GameFont(points));
+}
+
+void Form1::WearMaximisedFonts() {
+    // The maximised layout follows the window manager's answer, after the
+    // window is shown; its fonts depend only on the window's width, and a
+    // maximised window is as wide as the screen's free area.  Worn before
+    // the title's texts are set, they are laid out once, in the fonts they
+    // are shown in, and the layout then finds them in place.  Should the
+    // answer bring another width, the layout sets its own fonts as ever.
+    const double t = TwipsPerPixel();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const double W = screen.width() * t;
+    const double H = (screen.height() - menuBar()->sizeHint().height()) * t;
+    const layout::Controls c = layout::Maximised(CurrentControls(), W, W, t, H);
+    Wear(Text1, c.message.fontSize);
+    Wear(Text2, c.input.fontSize);
+    Wear(Text3, c.items.fontSize);
+    Wear(Label1, c.label.fontSize);
 }
 
 void Form1::Apply(const layout::Controls& c) {
     const double t = TwipsPerPixel();
     auto place = [t](QWidget* w, const layout::Control& g) {
         w->setGeometry(qRound(g.left / t), qRound(g.top / t), qRound(g.width / t), qRound(g.height / t));
-        if (w->font().pointSizeF() != g.fontSize) w->setFont(GameFont(g.fontSize));
+        Wear(w, g.fontSize);
     };
+    laidOut_ = c;
     Picture1->setGeometry(qRound(c.picture.left / t), qRound(c.picture.top / t), qRound(c.picture.width / t),
                           qRound(c.picture.height / t));
     Picture1->image.SetScale(c.scaleWidth, c.scaleHeight);
@@ -269,6 +299,7 @@ void Form1::Form_load() {
     const QSize outer = frameGeometry().size();
     move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
     maxium_Click();
+    WearMaximisedFonts();
     show();
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
     pictures::DrawTitle();

@@ -67,7 +67,8 @@ public:
     QAction* about = nullptr;
 
     double TwipsPerPixel() const;
-    // Current geometry of the controls as they report it, in twips.
+    // Current geometry of the controls as they report it, in twips, with
+    // the fonts the last layout chose for them.
     layout::Controls CurrentControls() const;
 
     // advlib::Platform (the picture area's operations are the surface's;
@@ -98,6 +99,11 @@ private:
     // of the text on them, for the desktop's present theme.
     void ColourFixedBackgrounds();
     void Apply(const layout::Controls& controls);
+    // A text box in the game's font at a size.
+    static void Wear(QWidget* box, double points);
+    // The fonts the maximised layout is expected to choose, on the text
+    // boxes of a window that is yet to be shown maximised.
+    void WearMaximisedFonts();
     // The scene step after a relayout, except where running it again would
     // replay a step of the game rather than redraw it.
     void RedrawScene();
@@ -133,6 +139,8 @@ private:
 
     // The layout chosen, the window manager's answers and its timers.
     layout::LayoutChoice choice_;
+    // The controls as the last layout placed them.
+    layout::Controls laidOut_;
     QElapsedTimer clock_;
     QTimer fallback_;
     QTimer settle_;

@@ -194,7 +194,7 @@ TEST(DescriptionsOfUnknownDrawings, SayNothingAndChangeNothing) {
         "0L000000100100 ",
         "1B999999999999 C",
         doorWall.substr(0, doorWall.size() - 1),
-        "0" + doorWall.substr(1),
+        std::string("0").append(doorWall, 1),
         doorWall + " ",
     };
     const std::string alone = script::DescribeView({doorWall});

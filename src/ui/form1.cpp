@@ -24,6 +24,7 @@
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
 #include "ui/input_line.h"
+#include "ui/key_preview.h"
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
@@ -36,24 +37,6 @@ QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 // The window's client area as designed, in twips.
 constexpr double kClientWidth = 8985;
 constexpr double kClientHeight = 6375;
-
-// The virtual-key code of a key, as the game's key handler knows them.
-std::int16_t VirtualKey(int key) {
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return advlib::kKeyEnter;
-        case Qt::Key_Left: return advlib::kKeyLeft;
-        case Qt::Key_Up: return advlib::kKeyUp;
-        case Qt::Key_Right: return advlib::kKeyRight;
-        case Qt::Key_Down: return advlib::kKeyDown;
-        case Qt::Key_Escape: return 27;
-        default:
-            if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::int16_t>(key);
-            if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::int16_t>(key);
-            if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::int16_t>(112 + key - Qt::Key_F1);
-            return 0;
-    }
-}
 
 // How bright a colour looks (the relative luminance of sRGB).
 double Luminance(QColor c) {
@@ -94,11 +77,6 @@ bool ArrowForEmptyLine(QObject* watched, QEvent* event, const QLineEdit* line) {
     if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
     const int k = key->key();
     return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
-}
-
-std::int16_t ShiftState(Qt::KeyboardModifiers m) {
-    return static_cast<std::int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                     (m & Qt::AltModifier ? 4 : 0));
 }
 
 }  // namespace
@@ -174,11 +152,18 @@ Form1::Form1() {
             [this] { Carry(choice_.TimerFired(layout::Timer::Settle, Facts(), clock_.elapsed())); });
 
     advlib::SetPlatform(this);
-    qApp->installEventFilter(this);
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](QObject* watched, QEvent* event) {
+        // The game has seen the key (it does nothing with these): a screen
+        // reader's key, or typing that belongs in the input line.
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+            return true;
+        return ArrowForEmptyLine(watched, event, Text2);
+    });
 }
 
 Form1::~Form1() {
-    qApp->removeEventFilter(this);
+    keyPreview_.reset();
     advlib::SetPlatform(nullptr);
 }
 
@@ -337,12 +322,9 @@ void Form1::maxium_Click() { Carry(choice_.ChooseMaximum(Facts(), clock_.elapsed
 
 layout::WindowFacts Form1::Facts() const {
     const QSize normal = NormalSize();
-    return {isVisible(),
-            isMaximized(),
-            isMinimized(),
-            {geometry().x(), geometry().y()},
-            {width(), height()},
-            {normal.width(), normal.height()}};
+    return {isVisible(),         isMaximized(),
+            isMinimized(),       {geometry().x(), geometry().y()},
+            {width(), height()}, {normal.width(), normal.height()}};
 }
 
 void Form1::Carry(const layout::Steps& steps) {
@@ -425,50 +407,6 @@ void Form1::play_Click() { ShowMessageBox("How to play", help::HowToPlayText(), 
 void Form1::command_Click() { ShowMessageBox("Command", help::CommandText(), advlib::BoxIcon::Information); }
 void Form1::story_Click() { ShowMessageBox("Story", help::StoryText(), advlib::BoxIcon::Information); }
 void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advlib::BoxIcon::Information); }
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        // Keys of this window only (not of a message box or an open menu),
-        // and each press once: where it is first delivered.  A press that a
-        // control ignores travels on to its parents as the same event, and
-        // by then a message box of the game may have taken the focus away.
-        const bool first = focus ? widget == focus : widget == this;
-        auto* key = static_cast<QKeyEvent*>(event);
-        // The same press on its way up from the widget that had it first.
-        // A new press at the same address (a held key's repeats) starts at
-        // the focus again, so it is not taken for the old one.
-        // (isAncestorOf counts a widget as its own ancestor.)
-        const bool again = event == handledKey_ && key->key() == handledCode_ && handledBy_ && widget != handledBy_ &&
-                           widget->isAncestorOf(handledBy_);
-        // A press is over when it has reached the window, the end of its
-        // way up, or, taken by a control on the way, when the event loop
-        // runs again.  Not at its release: a box the press opened takes the
-        // release while the press itself is still on its way.
-        if (again && widget == this) handledKey_ = nullptr;
-        if (widget->window() == this && first && !again && !qobject_cast<QMenuBar*>(widget)) {
-            handledKey_ = event;
-            handledBy_ = widget;
-            handledCode_ = key->key();
-            const unsigned press = ++pressNo_;
-            advlib::Form_KeyDown(VirtualKey(key->key()), ShiftState(key->modifiers()));
-            QMetaObject::invokeMethod(
-                this,
-                [this, press] {
-                    if (pressNo_ == press) handledKey_ = nullptr;
-                },
-                Qt::QueuedConnection);
-        }
-    }
-    // The game has seen the key (it does nothing with these): a screen
-    // reader's key, or typing that belongs in the input line.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
-        return true;
-    if (ArrowForEmptyLine(watched, event, Text2)) return true;
-    return QMainWindow::eventFilter(watched, event);
-}
 
 bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     // The key where it is first delivered, in this window only.

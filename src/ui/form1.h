@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QMenu;
 class QAction;
 class PanelStyle;
+class KeyPreview;
 class QKeyEvent;
 namespace screen_reader {
 class Notice;
@@ -88,7 +89,6 @@ public:
     bool LayoutPending() const { return choice_.LayoutPending(); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void PictureChanged(QRect changed) override;
@@ -126,13 +126,8 @@ private:
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
 
-    // The key press being handled and the widget it was first given to,
-    // until it has travelled up to the window; presses counted, so that the
-    // end of one is not taken for the end of a later one at the same address.
-    const QEvent* handledKey_ = nullptr;
-    QPointer<QWidget> handledBy_;
-    int handledCode_ = 0;
-    unsigned pressNo_ = 0;
+    // Every key of the window, to the game first.
+    std::unique_ptr<KeyPreview> keyPreview_;
 
     // The text boxes' style, shared by the message and input lines.
     std::unique_ptr<PanelStyle> panelStyle_;

@@ -618,9 +618,10 @@ void RunPairs(int pairs, bool keysOnly) {
     };
     std::vector<Ratio> ratios(std::begin(keys), std::end(keys));
     if (!keysOnly) ratios.insert(ratios.end(), std::begin(rest), std::end(rest));
-    std::printf("\nRatios over %d interleaved pairs (min / median / max), against the floor or what is named, and "
-                "against the tight floor; then the figures' medians:\n",
-                pairs);
+    std::printf(
+        "\nRatios over %d interleaved pairs (min / median / max), against the floor or what is named, and "
+        "against the tight floor; then the figures' medians:\n",
+        pairs);
     std::map<std::string, std::vector<double>> seconds;
     auto show = [](const std::vector<double>& v) {
         const Spread s = SpreadOf(v);

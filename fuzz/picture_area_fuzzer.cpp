@@ -186,8 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'T': {
                 const std::uint8_t which = next();
                 const std::uint8_t x0 = next(), x1 = next(), y0 = next(), y1 = next();
-                if (!repeating) draw({'T', Units(x0, x1), Units(y0, y1), 0, 0, true, which % static_cast<int>(kTexts.size()),
-                      kPoints[which / kTexts.size() % kPoints.size()]});
+                if (!repeating)
+                    draw({'T', Units(x0, x1), Units(y0, y1), 0, 0, true, which % static_cast<int>(kTexts.size()),
+                          kPoints[which / kTexts.size() % kPoints.size()]});
                 break;
             }
             case '*': {
@@ -210,9 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 repeating = false;
                 if (kept.size() <= repeatFrom) break;
                 const std::size_t n = kept.size() - repeatFrom;
-                if (n <= repeatFrom &&
-                    std::equal(kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom), kept.end(),
-                               kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom - n))) {
+                if (n <= repeatFrom && std::equal(kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom), kept.end(),
+                                                  kept.begin() + static_cast<std::ptrdiff_t>(repeatFrom - n))) {
                     kept.resize(repeatFrom);
                     fresh = 0;
                 }

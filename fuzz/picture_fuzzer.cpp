@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "check.h"
-#include "support/fake_window.h"
 #include "picture/picture.h"
+#include "support/fake_window.h"
 
 namespace {
 

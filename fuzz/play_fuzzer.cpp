@@ -373,7 +373,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 RunSceneAgain();
                 FUZZ_CHECK(Capture() == before, "a relayout changes no game state");
                 FUZZ_CHECK(window.boxes.size() == boxes, "a relayout does not bring the wife home again");
-                FUZZ_CHECK(RelayoutKeepsPicture(picture, window, clears), "a relayout leaves the kept picture as it was");
+                FUZZ_CHECK(RelayoutKeepsPicture(picture, window, clears),
+                           "a relayout leaves the kept picture as it was");
                 break;
             }
             case 'l':

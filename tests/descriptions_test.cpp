@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/advlib.h"
-#include "support/fake_window.h"
 #include "picture/picture_list.h"
 #include "script/dining_kitchen_pictures.h"
 #include "script/tour.h"
+#include "support/fake_window.h"
 
 namespace {
 

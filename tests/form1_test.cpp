@@ -592,8 +592,8 @@ TEST(WindowStart, TitleTextsAreLaidOutOnceInTheirShownFonts) {
         bool eventFilter(QObject* watched, QEvent* event) override {
             const auto* box = qobject_cast<QLineEdit*>(watched);
             if (event->type() == QEvent::FontChange && box && !box->text().isEmpty())
-                seen.push_back(box->accessibleName().toStdString() + " at " +
-                               std::to_string(box->font().pointSizeF()) + " pt");
+                seen.push_back(box->accessibleName().toStdString() + " at " + std::to_string(box->font().pointSizeF()) +
+                               " pt");
             return false;
         }
     } changes;

@@ -33,8 +33,8 @@ constexpr Point kCentre{340, 289};
 
 // How the window manager answers.
 struct Manager {
-    int latency = 10;      // ms from a request to its answer
-    int silentUntil = 0;   // maximise or restore asked before this time: never answered
+    int latency = 10;     // ms from a request to its answer
+    int silentUntil = 0;  // maximise or restore asked before this time: never answered
 };
 
 // A window as the toolkit keeps it (its flags follow a request at once, its
@@ -89,12 +89,12 @@ public:
     LayoutChoice choice;
     const layout::WindowFacts& Window() const { return window_; }
     bool ManagerMaximised() const { return managerMaximised_; }
-    int sceneSteps = 0;           // layouts that ran the scene step
+    int sceneSteps = 0;  // layouts that ran the scene step
     int maximisedLayouts = 0;
     int normalLayouts = 0;
-    int requests = 0;             // maximise or restore asked of the manager
-    Size lastMaximisedFor;        // the size the maximised layout was made for
-    std::string last;             // "normal" or "maximised": the layout applied last
+    int requests = 0;       // maximise or restore asked of the manager
+    Size lastMaximisedFor;  // the size the maximised layout was made for
+    std::string last;       // "normal" or "maximised": the layout applied last
 
 private:
     struct Area {
@@ -156,9 +156,7 @@ private:
     void Carry(const layout::Steps& steps) {
         for (const Step& step : steps) {
             switch (step.kind) {
-                case Step::AskRestore:
-                    SetMaximised(false);
-                    break;
+                case Step::AskRestore: SetMaximised(false); break;
                 case Step::AskMaximise:
                     window_.minimised = false;
                     SetMaximised(true);
@@ -234,9 +232,9 @@ private:
 struct AnswerCase {
     const char* name;
     Manager manager;
-    int askedAgain;         // maximise requests after the first
-    int sceneStepAt;        // ms after the choice when the scene step ran
-    Size laidOutFor;        // the size of the maximised layout in the end
+    int askedAgain;   // maximise requests after the first
+    int sceneStepAt;  // ms after the choice when the scene step ran
+    Size laidOutFor;  // the size of the maximised layout in the end
     int maximisedLayouts;
 };
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -268,25 +266,24 @@ TEST_P(Answer, TheLayoutFollowsItOrGivesUpWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowManager, Answer,
-    ::testing::Values(
-        AnswerCase{"at_once", {.latency = 10}, 0, 11, kMaximised, 1},
-        // Lets the first request pass; the second is answered.
-        AnswerCase{"after_asking_again", {.latency = 10, .silentUntil = 5500}, 1, 711, kMaximised, 1},
-        // Never answers: laid out for the size it has.
-        AnswerCase{"never", {.latency = 10, .silentUntil = 1000000}, 1, 3000, kNormal, 1},
-        // Answers the second request long after the game gave up waiting:
-        // laid out again for the new size, without a second scene step.
-        AnswerCase{"late", {.latency = 2500, .silentUntil = 5500}, 1, 3000, kMaximised, 2}),
+    ::testing::Values(AnswerCase{"at_once", {.latency = 10}, 0, 11, kMaximised, 1},
+                      // Lets the first request pass; the second is answered.
+                      AnswerCase{"after_asking_again", {.latency = 10, .silentUntil = 5500}, 1, 711, kMaximised, 1},
+                      // Never answers: laid out for the size it has.
+                      AnswerCase{"never", {.latency = 10, .silentUntil = 1000000}, 1, 3000, kNormal, 1},
+                      // Answers the second request long after the game gave up waiting:
+                      // laid out again for the new size, without a second scene step.
+                      AnswerCase{"late", {.latency = 2500, .silentUntil = 5500}, 1, 3000, kMaximised, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- restores and maximises by the window manager itself ---
 
 struct OwnCase {
     const char* name;
-    bool maximisedFirst;   // the layout chosen before the window manager acts
-    int after;             // ms after that choice
-    const char* layout;    // the layout applied in the end
-    int sceneSteps;        // once the choice has returned (the answer to Maximum runs one)
+    bool maximisedFirst;  // the layout chosen before the window manager acts
+    int after;            // ms after that choice
+    const char* layout;   // the layout applied in the end
+    int sceneSteps;       // once the choice has returned (the answer to Maximum runs one)
 };
 void PrintTo(const OwnCase& c, std::ostream* os) { *os << c.name; }
 

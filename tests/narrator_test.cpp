@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/advlib.h"
-#include "support/fake_window.h"
 #include "script/tour.h"
+#include "support/fake_window.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/advlib.h"
-#include "support/fake_window.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
+#include "support/fake_window.h"
 
 namespace {
 

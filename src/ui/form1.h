@@ -4,9 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "engine/platform.h"

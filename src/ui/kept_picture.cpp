@@ -67,8 +67,7 @@ void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     // The repaint in the picture's device pixels, a pixel more around for
     // lines that Qt rounds the other way.
     QRect reach(QPoint(0, 0), DeviceSize());
-    if (!area.isNull())
-        reach &= transform.mapRect(QRectF(area)).toAlignedRect().translated(-at).adjusted(-2, -2, 2, 2);
+    if (!area.isNull()) reach &= transform.mapRect(QRectF(area)).toAlignedRect().translated(-at).adjusted(-2, -2, 2, 2);
     p.fillRect(reach.translated(at), back_);
     {
         StepDrawer drawer(*this, p, at);

@@ -45,18 +45,18 @@ enum class Timer {
 // One thing for the window to do.
 struct Step {
     enum Kind {
-        AskRestore,         // the window state without maximised
-        AskMaximise,        // the window state maximised (and not minimised)
-        AskMaximiseAgain,   // maximised taken away and given again
-        FixSize,            // the normal size, fixed
-        OfferMaximise,      // the normal size, with room for the window manager to maximise it
-        LiftSizeLimits,     // any size, so that it can be maximised
-        PlaceAt,            // top-left at `place`, size unchanged
-        Centre,             // centred on the screen
-        ApplyNormal,        // the normal layout; the scene step after it if `redraw`
-        ApplyMaximised,     // the maximised layout for the size now; the scene step after it if `redraw`
-        StartTimer,         // `timer`, to fire after `delayMs`
-        StopTimer,          // `timer`
+        AskRestore,        // the window state without maximised
+        AskMaximise,       // the window state maximised (and not minimised)
+        AskMaximiseAgain,  // maximised taken away and given again
+        FixSize,           // the normal size, fixed
+        OfferMaximise,     // the normal size, with room for the window manager to maximise it
+        LiftSizeLimits,    // any size, so that it can be maximised
+        PlaceAt,           // top-left at `place`, size unchanged
+        Centre,            // centred on the screen
+        ApplyNormal,       // the normal layout; the scene step after it if `redraw`
+        ApplyMaximised,    // the maximised layout for the size now; the scene step after it if `redraw`
+        StartTimer,        // `timer`, to fire after `delayMs`
+        StopTimer,         // `timer`
     };
     Kind kind = AskRestore;
     bool redraw = false;

@@ -45,9 +45,9 @@ void MessageLine::paintEvent(QPaintEvent* event) {
             const double ratio = look.ratio;
             p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
             p.translate(-p.deviceTransform().map(QPointF(0, 0)));
-            p.drawPixmap(QPoint(static_cast<int>(std::floor(corner.x() + 0.5)),
-                                static_cast<int>(std::floor(corner.y() + 0.5))),
-                         *it);
+            p.drawPixmap(
+                QPoint(static_cast<int>(std::floor(corner.x() + 0.5)), static_cast<int>(std::floor(corner.y() + 0.5))),
+                *it);
             return;
         }
         // Most messages are shown once; one shown again (a turn's) is kept,

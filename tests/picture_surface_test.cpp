@@ -16,6 +16,7 @@
 #include "script/dining_kitchen_pictures.h"
 #include "script/strongbox_pictures.h"
 #include "script/title_pictures.h"
+#include "script/tour.h"
 #include "script/western_room_pictures.h"
 #include "support/lit_pixels.h"
 #include "ui/image_platform.h"
@@ -223,6 +224,42 @@ TEST_P(KeptDrawing, APartOfThePictureRepaintsAsTheWhole) {
         EXPECT_LT(x0, x1);
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// The whole game as the window shows it: after each step only the changes
+// taken are repainted, onto what the surface showed before (on a large
+// picture only their squares are filled afresh).  The surface is the
+// fresh picture after every step.
+TEST_P(KeptDrawing, AWholeGameRepaintedChangeByChangeShowsTheFreshPicture) {
+    const Surface s = GetParam();
+    ImagePlatform window(true, s.ratio);
+    window.picture.Resize(s.size);
+    window.picture.SetScale(7500, s.scaleHeight);
+    QImage shown(window.picture.Image().size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(s.ratio);
+    shown.fill(Qt::red);
+    // Shown anew at first, as a window is.
+    {
+        QPainter p(&shown);
+        window.picture.PaintOn(p, QPoint(0, 0));
+    }
+    advlib::SetPlatform(&window);
+    advlib::ResetState();
+    int steps = 0;
+    for (const script::TourStep& step : script::WholeGame()) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE(script::PlayStep(step.step));
+        const QRect changed = window.picture.TakeChanged();
+        if (!changed.isEmpty()) {
+            QPainter p(&shown);
+            p.setClipRect(changed);
+            window.picture.PaintOn(p, QPoint(0, 0), changed, true);
+        }
+        window.picture.ChangesPainted();
+        ASSERT_TRUE(shown == window.picture.Image()) << "after step " << steps;
+        ++steps;
+    }
+    advlib::SetPlatform(nullptr);
 }
 
 // The whole game's "open door" entered at the open door, through the

@@ -469,7 +469,7 @@ void Form1::PrintText(const std::string& text) {
     NewsComing();
 }
 
-void Form1::PictureChanged(QRect changed) { Picture1->update(changed.translated(Picture1->contentsRect().topLeft())); }
+void Form1::PictureChanged() { Picture1->ShowChanges(); }
 
 void Form1::SetMessageText(const std::string& text) {
     // Set only when it changes: an unchanged line is not repainted.

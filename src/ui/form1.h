@@ -89,7 +89,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void PictureChanged(QRect changed) override;
+    void PictureChanged() override;
 
 private:
     void BuildMenus();

@@ -8,7 +8,7 @@
 
 #include "ui/game_font.h"
 
-KeptPicture::KeptPicture() : font_(GameFont(12)) {}
+KeptPicture::KeptPicture() : font_(GameFont(12)) { FollowDevice(); }
 
 KeptPicture::~KeptPicture() = default;
 
@@ -52,7 +52,7 @@ const QImage& KeptPicture::Image() const {
     return image_;
 }
 
-void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area) const {
+void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area, bool changesOnly) const {
     // Drawn in the device pixels of the surface itself, whatever its pixel
     // ratio, so that the steps land on the same pixels as in the image.  At
     // a fractional ratio a widget may sit half a device pixel off the grid,
@@ -68,7 +68,15 @@ void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area) const {
     // lines that Qt rounds the other way.
     QRect reach(QPoint(0, 0), DeviceSize());
     if (!area.isNull()) reach &= transform.mapRect(QRectF(area)).toAlignedRect().translated(-at).adjusted(-2, -2, 2, 2);
-    p.fillRect(reach.translated(at), back_);
+    // Drawing a line, box or circle again over itself leaves its pixels
+    // as they are; printed text is blended, and goes on a fresh background.
+    const bool text = std::any_of(kept_.begin(), kept_.end(), [](const Step& s) { return s.kind == Step::Text; });
+    // Most of the picture taken: one fill is cheaper than many.
+    const bool few = takenCount_ * 10 < taken_.size() * 7;
+    if (changesOnly && takenValid_ && few && !text)
+        FillTaken(p, at, reach);
+    else
+        p.fillRect(reach.translated(at), back_);
     {
         StepDrawer drawer(*this, p, at);
         for (std::size_t i = 0; i < kept_.size(); ++i)
@@ -81,16 +89,29 @@ void KeptPicture::FollowDevice() {
     device_ = {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
                std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
     penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
+    squares_ = static_cast<long>(device_.width()) * device_.height() >= kSquaresFrom;
+    tileSide_ = squares_ ? kTile * penWidth_ : std::max(device_.width(), device_.height());
+    tileColumns_ = (device_.width() + tileSide_ - 1) / tileSide_;
+    tileRows_ = (device_.height() + tileSide_ - 1) / tileSide_;
+    const std::size_t tiles = static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_);
+    marked_.assign(tiles, 0);
+    taken_.assign(tiles, 0);
+    takenValid_ = false;
+    takenCount_ = 0;
 }
 
 void KeptPicture::Clear() {
+    // Only what was drawn changes: the rest was the background already.
+    if (squares_)
+        for (const Step& step : kept_) MarkStep(step);
+    else
+        MarkAll();
     kept_.clear();
     extents_.clear();
     runs_.clear();
     seen_.reset();
     stale_ = true;
     repeating_ = false;
-    Changed(QRect(QPoint(0, 0), DeviceSize()));
 }
 
 void KeptPicture::Line(double x1, double y1, double x2, double y2, QColor c) {
@@ -147,7 +168,23 @@ void KeptPicture::EndRepeat() {
 }
 
 void KeptPicture::Changed(QRect device) {
+    device &= QRect(QPoint(0, 0), DeviceSize());
     if (device.isEmpty()) return;
+    markedBounds_ |= device;
+    for (int row = device.top() / tileSide_; row <= device.bottom() / tileSide_; ++row) {
+        std::uint8_t* tile = &marked_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)];
+        for (int column = device.left() / tileSide_; column <= device.right() / tileSide_; ++column) {
+            grown_ |= tile[column] == 0;
+            tile[column] = 1;
+        }
+    }
+}
+
+void KeptPicture::MarkAll() { Changed(QRect(QPoint(0, 0), DeviceSize())); }
+
+QRect KeptPicture::Changed() const {
+    const QRect device = markedBounds_;
+    if (device.isEmpty()) return {};
     // Device pixels back to logical ones, rounded outwards: the picture's
     // corner is painted at the nearest whole device pixel, so these take in
     // every device pixel touched, at a fractional ratio too.
@@ -155,11 +192,64 @@ void KeptPicture::Changed(QRect device) {
                                  static_cast<int>(std::floor(device.top() / ratio_))),
                           QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
                                  static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))));
-    const QRect grown = changed_ | (r & QRect(QPoint(0, 0), logical_));
-    if (grown != changed_) {
-        changed_ = grown;
-        grown_ = true;
+    return r & QRect(QPoint(0, 0), logical_);
+}
+
+QRect KeptPicture::TakeChanged() {
+    const QRect changed = Changed();
+    takenCount_ = 0;
+    for (std::size_t i = 0; i < marked_.size(); ++i) takenCount_ += taken_[i] |= marked_[i];
+    takenValid_ = squares_;
+    ForgetChanged();
+    return changed;
+}
+
+void KeptPicture::ChangesPainted() {
+    std::fill(taken_.begin(), taken_.end(), 0);
+    takenValid_ = false;
+    takenCount_ = 0;
+}
+
+void KeptPicture::ForgetChanged() {
+    std::fill(marked_.begin(), marked_.end(), 0);
+    markedBounds_ = QRect();
+    grown_ = false;
+}
+
+void KeptPicture::FillTaken(QPainter& p, QPoint at, QRect reach) const {
+    // Runs of taken squares in a row, and rows of the same runs together,
+    // each filled as one rectangle.
+    const QRect picture(QPoint(0, 0), DeviceSize());
+    std::vector<QRect> band, next;
+    auto flush = [&] {
+        for (const QRect& r : band) p.fillRect((r & picture & reach).translated(at), back_);
+        band.clear();
+    };
+    for (int row = 0; row < tileRows_; ++row) {
+        const std::uint8_t* tile = &taken_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)];
+        next.clear();
+        for (int column = 0; column < tileColumns_;) {
+            if (!tile[column]) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < tileColumns_ && tile[column]) ++column;
+            next.emplace_back(QPoint(from * tileSide_, row * tileSide_),
+                              QPoint(column * tileSide_ - 1, (row + 1) * tileSide_ - 1));
+        }
+        const bool same = next.size() == band.size() &&
+                          std::equal(next.begin(), next.end(), band.begin(), [](const QRect& a, const QRect& b) {
+                              return a.left() == b.left() && a.right() == b.right();
+                          });
+        if (same) {
+            for (QRect& r : band) r.setBottom(next.front().bottom());
+            continue;
+        }
+        flush();
+        band = next;
     }
+    flush();
 }
 
 int KeptPicture::Radius(double r) const {
@@ -187,10 +277,50 @@ QRect KeptPicture::Extent(const Step& step) const {
     return {};
 }
 
+void KeptPicture::MarkLine(QPoint a, QPoint b) {
+    const int w = PenWidth();
+    // A level or upright line is the one rectangle it covers; a slanting
+    // one goes in pieces about a square long, each its own rectangle, a
+    // pixel more around for Qt's rounding.
+    if (a.x() == b.x() || a.y() == b.y()) {
+        Changed(Spanning(a, b).adjusted(-w, -w, w, w));
+        return;
+    }
+    const int run = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    const int pieces = std::max(1, run / tileSide_);
+    const int margin = w + 1;
+    QPoint from = a;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPoint to = a + (b - a) * i / pieces;
+        Changed(Spanning(from, to).adjusted(-margin, -margin, margin, margin));
+        from = to;
+    }
+}
+
+void KeptPicture::MarkStep(const Step& step) {
+    switch (step.kind) {
+        case Step::Line: MarkLine({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.d)}); return;
+        case Step::Box: {
+            const QPoint a(PixelX(step.a), PixelY(step.b)), b(PixelX(step.c), PixelY(step.b));
+            const QPoint d(PixelX(step.a), PixelY(step.d)), e(PixelX(step.c), PixelY(step.d));
+            MarkLine(a, b);
+            MarkLine(b, e);
+            MarkLine(e, d);
+            MarkLine(d, a);
+            return;
+        }
+        case Step::Circle:
+        case Step::Text: Changed(Extent(step)); return;
+    }
+}
+
 void KeptPicture::Draw(const Step& step) {
     kept_.push_back(step);
     extents_.push_back(Extent(step));
-    Changed(extents_.back());
+    if (squares_)
+        MarkStep(step);
+    else
+        Changed(extents_.back());
     DropRepeat();
 }
 
@@ -244,5 +374,5 @@ std::size_t KeptPicture::Mark(const Step& step) {
 void KeptPicture::Redraw() {
     stale_ = true;
     for (std::size_t i = 0; i < kept_.size(); ++i) extents_[i] = Extent(kept_[i]);
-    Changed(QRect(QPoint(0, 0), DeviceSize()));
+    MarkAll();
 }

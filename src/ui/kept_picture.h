@@ -15,6 +15,7 @@
 #include <QString>
 #include <bitset>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,12 @@ public:
     // Paints the picture onto a widget's painter, its top-left corner at
     // `origin` (logical pixels), pixel for pixel as in the image.  Given
     // the rectangle to repaint (logical pixels, as the painter counts
-    // them), only the steps that reach into it are drawn.
-    void PaintOn(QPainter& p, QPoint origin, QRect area = QRect()) const;
+    // them), only the steps that reach into it are drawn.  With
+    // `changesOnly`, the surface shows the picture as it was when its
+    // changes were last taken (TakeChanged) everywhere but in the squares
+    // taken: only those are filled with the background before the steps
+    // are drawn again, which leaves every other pixel as it was.
+    void PaintOn(QPainter& p, QPoint origin, QRect area = QRect(), bool changesOnly = false) const;
 
     QColor Fore() const { return fore_; }
     QColor Back() const { return back_; }
@@ -78,16 +83,25 @@ public:
     // How many drawing steps are kept.
     std::size_t Kept() const { return kept_.size(); }
 
-    // The logical rectangle that takes in every change since it was last
-    // forgotten: it only grows, so that the widget's dirty area stays one
-    // rectangle, and a repaint need be asked for only when it has grown.
-    QRect Changed() const { return changed_; }
-    void ForgetChanged() {
-        changed_ = QRect();
-        grown_ = false;
-    }
-    // Whether the changed rectangle has grown since this was last asked.
+    // The changes since they were last taken, marked in squares of device
+    // pixels: the pixels of the steps drawn, and of the steps a clear took
+    // away (the rest of a cleared picture was the background already).
+    // The logical rectangle round them, and whether more squares were
+    // marked since this was last asked.
+    QRect Changed() const;
     bool ChangedGrew() { return std::exchange(grown_, false); }
+    // The changes go to be painted (PaintOn with changesOnly): the
+    // rectangle round them is returned and they are marked afresh.
+    QRect TakeChanged();
+    // A paint is done: the squares taken are shown.
+    void ChangesPainted();
+    void ForgetChanged();
+    // Logical pixels a side of the squares.
+    static constexpr int kTile = 16;
+    // Device pixels from which a picture is marked in squares: a smaller
+    // one is in the cache, where filling all of it costs less than the
+    // marking.
+    static constexpr long kSquaresFrom = 1'200'000;
 
 private:
     using Step = PictureStep;
@@ -103,7 +117,15 @@ private:
     void FollowDevice();
     // The device pixels a step may touch.
     QRect Extent(const Step& step) const;
+    // Marks the squares of the device pixels a step may touch: a line's
+    // run in pieces, a box's four edges, a circle or text as its extent.
+    void MarkStep(const Step& step);
+    void MarkLine(QPoint a, QPoint b);
     void Changed(QRect device);
+    void MarkAll();
+    // Fills the taken squares within `reach` (device pixels of the
+    // picture), the picture's corner at `at`.
+    void FillTaken(QPainter& p, QPoint at, QRect reach) const;
 
     QSize logical_{1, 1};
     double ratio_ = 1;
@@ -133,6 +155,18 @@ private:
     mutable QImage image_;
     mutable std::size_t imageSteps_ = 0;
     mutable bool stale_ = true;
-    QRect changed_;
+    // The squares marked and the squares taken, a byte each, row by row,
+    // and the device pixels round the marked ones.
+    int tileSide_ = kTile;
+    int tileColumns_ = 1;
+    int tileRows_ = 1;
+    std::vector<std::uint8_t> marked_;
+    std::vector<std::uint8_t> taken_;
+    QRect markedBounds_;
+    // Marked in squares at this size; nothing taken since the size or
+    // ratio changed, or most squares taken: no square worth filling alone.
+    bool squares_ = false;
+    bool takenValid_ = false;
+    std::size_t takenCount_ = 0;
     bool grown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -21,8 +22,24 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // the inside alone.
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter p(this);
-    image.PaintOn(p, contentsRect().topLeft(), event->rect());
-    image.ForgetChanged();
+    // A repaint of the changes asked for alone needs only their squares
+    // cleared; any other (shown anew, uncovered) paints the area afresh.
+    const bool changesOnly = requested_.contains(event->rect());
+    image.PaintOn(p, contentsRect().topLeft(), event->rect(), changesOnly);
+    image.ChangesPainted();
+    requested_ = QRect();
+}
+
+void PictureBox::ShowChanges() {
+    if (std::exchange(changesComing_, true)) return;
+    QMetaObject::invokeMethod(this, &PictureBox::RepaintChanges, Qt::QueuedConnection);
+}
+
+void PictureBox::RepaintChanges() {
+    changesComing_ = false;
+    const QRect changed = image.TakeChanged().translated(contentsRect().topLeft());
+    requested_ |= changed;
+    update(changed);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,10 @@ public:
 
     // The image follows the widget's size and its screen's pixel ratio.
     void FollowSize();
+    // The image has more changes to show: they are repainted together once
+    // the event loop runs again (before the repaint it asks for), all the
+    // steps of a scene as one rectangle.
+    void ShowChanges();
 
     // What it shows, in words, for a screen reader.
     std::function<QString()> describe;
@@ -25,4 +29,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    void RepaintChanges();
+    bool changesComing_ = false;
+    // The rectangle of the changes taken and not yet painted.
+    QRect requested_;
 };

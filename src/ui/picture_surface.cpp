@@ -8,9 +8,9 @@ advlib::Colour FromColour(QColor c) { return static_cast<advlib::Colour>(c.rgb()
 }  // namespace
 
 void PictureSurface::Changed() {
-    // Asked for only when it grows: a picture string's many lines inside
-    // what is already to be repainted ask nothing more.
-    if (image_->ChangedGrew()) PictureChanged(image_->Changed());
+    // Told only when it grows: a picture string's many lines inside what
+    // is already to be repainted tell nothing more.
+    if (image_->ChangedGrew()) PictureChanged();
 }
 
 void PictureSurface::ClearPicture() {

@@ -3,8 +3,6 @@
 // window and the offscreen image alike.
 #pragma once
 
-#include <QRect>
-
 #include "engine/platform.h"
 #include "ui/kept_picture.h"
 
@@ -23,8 +21,10 @@ public:
 protected:
     // The image drawn on; it must outlive the surface's use.
     void UseImage(KeptPicture* image) { image_ = image; }
-    // After each drawing step: the logical rectangle of the image it changed.
-    virtual void PictureChanged(QRect) {}
+    // After a drawing step that marked more of the image as changed: the
+    // changes are the image's to take (KeptPicture::Changed) when the
+    // window repaints them.
+    virtual void PictureChanged() {}
 
 private:
     void Changed();

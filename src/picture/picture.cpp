@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/platform.h"
 
@@ -125,6 +126,16 @@ PictureText Read(const Text& s) {
     return out;
 }
 
+// The scenes draw the same pictures again at every visit: each string is
+// read once.  Strings from elsewhere (a fuzzer's) cannot fill memory: past
+// a thousand the readings start afresh.
+const PictureText& ReadOnce(const std::string& picture) {
+    static std::unordered_map<std::string, PictureText> read;
+    if (const auto it = read.find(picture); it != read.end()) return it->second;
+    if (read.size() >= 1000) read.clear();
+    return read.emplace(picture, ReadPicture(picture)).first->second;
+}
+
 }  // namespace
 
 PictureText ReadPicture(const std::string& picture) {
@@ -136,7 +147,7 @@ PictureText ReadPicture(const std::string& picture) {
 }
 
 void DrawPicture(const std::string& picture) {
-    const PictureText text = ReadPicture(picture);
+    const PictureText& text = ReadOnce(picture);
     advlib::Platform& w = advlib::Window();
     w.NoteDrawing(picture);
     const advlib::Colour colour = text.foreground ? w.ForeColour() : w.BackColour();

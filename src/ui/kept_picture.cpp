@@ -90,7 +90,7 @@ void KeptPicture::FollowDevice() {
                std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
     penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
     squares_ = static_cast<long>(device_.width()) * device_.height() >= kSquaresFrom;
-    tileSide_ = squares_ ? kTile * penWidth_ : std::max(device_.width(), device_.height());
+    tileSide_ = squares_ ? kTile : std::max(device_.width(), device_.height());
     tileColumns_ = (device_.width() + tileSide_ - 1) / tileSide_;
     tileRows_ = (device_.height() + tileSide_ - 1) / tileSide_;
     const std::size_t tiles = static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_);

@@ -96,8 +96,9 @@ public:
     // A paint is done: the squares taken are shown.
     void ChangesPainted();
     void ForgetChanged();
-    // Logical pixels a side of the squares.
-    static constexpr int kTile = 16;
+    // Device pixels a side of the squares: fewer squares cost more in
+    // filling, more cost more in rectangles to fill.
+    static constexpr int kTile = 32;
     // Device pixels from which a picture is marked in squares: a smaller
     // one is in the cache, where filling all of it costs less than the
     // marking.

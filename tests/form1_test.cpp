@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
@@ -622,6 +623,52 @@ TEST(WindowStart, TitleTextsAreLaidOutOnceInTheirShownFonts) {
     for (const auto& [box, points] : fonts)
         EXPECT_EQ(box->font().pointSizeF(), points) << box->accessibleName().toStdString() << " in the normal layout";
     EXPECT_EQ(form.Picture1->size(), QSize(505, 333));
+    advlib::ResetState();
+}
+
+// A window that starts maximised dresses its text boxes once: each box is
+// given the font it is shown in, never first the normal layout's (which the
+// player would not see, and which costs a face to load and a layout).  A
+// window shown without a maximised start wears the designed fonts.
+TEST(WindowStart, AMaximisedStartGivesEachTextBoxOneFont) {
+    class FontChanges : public QObject {
+    public:
+        std::map<std::string, int> count;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+                const auto* label = qobject_cast<QLabel*>(watched);
+                const QString name = label ? label->text() : static_cast<QWidget*>(watched)->accessibleName();
+                if (!name.isEmpty()) ++count[name.toStdString()];
+            }
+            return false;
+        }
+    } changes;
+    advlib::ResetState();
+    QApplication::instance()->installEventFilter(&changes);
+    {
+        Form1 form;
+        form.Form_load();
+        QTRY_VERIFY(!form.LayoutPending());
+        QApplication::processEvents();
+        const double t = form.TwipsPerPixel();
+        if (layout::MaximisedFontSize(form.frameGeometry().width() * t) > 0) {
+            for (const auto& [box, n] : changes.count) {
+                EXPECT_LE(n, 1) << box << " was given " << n << " fonts";
+            }
+        }
+    }
+    changes.count.clear();
+    {
+        Form1 form;
+        form.show();
+        QApplication::processEvents();
+        const layout::Controls designed = layout::Designed();
+        EXPECT_EQ(form.Text1->font().pointSizeF(), designed.message.fontSize);
+        EXPECT_EQ(form.Text2->font().pointSizeF(), designed.input.fontSize);
+        EXPECT_EQ(form.Text3->font().pointSizeF(), designed.items.fontSize);
+        EXPECT_EQ(form.Label1->font().pointSizeF(), designed.label.fontSize);
+    }
+    QApplication::instance()->removeEventFilter(&changes);
     advlib::ResetState();
 }
 

@@ -141,7 +141,11 @@ Form1::Form1() {
 
     BuildMenus();
 
-    Apply(layout::Designed());
+    // Placed in the normal layout, so that every layout can start from it;
+    // the fonts wait for the window's showing, as a maximised start wears
+    // its own.
+    Place(layout::Designed(), false);
+    fontsDue_ = true;
     FixSize();
 
     fallback_.setSingleShot(true);
@@ -254,17 +258,19 @@ void Form1::WearMaximisedFonts() {
     const double W = screen.width() * t;
     const double H = (screen.height() - menuBar()->sizeHint().height()) * t;
     const layout::Controls c = layout::Maximised(CurrentControls(), W, W, t, H);
+    fontsDue_ = false;
     Wear(Text1, c.message.fontSize);
     Wear(Text2, c.input.fontSize);
     Wear(Text3, c.items.fontSize);
     Wear(Label1, c.label.fontSize);
 }
 
-void Form1::Apply(const layout::Controls& c) {
+void Form1::Apply(const layout::Controls& c) { Place(c, true); }
+
+void Form1::Place(const layout::Controls& c, bool fonts) {
     const double t = TwipsPerPixel();
     auto place = [t](QWidget* w, const layout::Control& g) {
         w->setGeometry(qRound(g.left / t), qRound(g.top / t), qRound(g.width / t), qRound(g.height / t));
-        Wear(w, g.fontSize);
     };
     laidOut_ = c;
     Picture1->setGeometry(qRound(c.picture.left / t), qRound(c.picture.top / t), qRound(c.picture.width / t),
@@ -275,6 +281,20 @@ void Form1::Apply(const layout::Controls& c) {
     place(Text2, c.input);
     place(Text3, c.items);
     place(Label1, c.label);
+    if (fonts) WearLaidOutFonts();
+}
+
+void Form1::WearLaidOutFonts() {
+    fontsDue_ = false;
+    Wear(Text1, laidOut_.message.fontSize);
+    Wear(Text2, laidOut_.input.fontSize);
+    Wear(Text3, laidOut_.items.fontSize);
+    Wear(Label1, laidOut_.label.fontSize);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    if (fontsDue_) WearLaidOutFonts();
+    QMainWindow::showEvent(event);
 }
 
 void Form1::Form_load() {

@@ -88,6 +88,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void PictureChanged() override;
 
@@ -97,6 +98,10 @@ private:
     // of the text on them, for the desktop's present theme.
     void ColourFixedBackgrounds();
     void Apply(const layout::Controls& controls);
+    // The boxes placed as the controls say; their fonts only with `fonts`.
+    void Place(const layout::Controls& controls, bool fonts);
+    // The fonts of the last layout placed, on the boxes.
+    void WearLaidOutFonts();
     // A text box in the game's font at a size.
     static void Wear(QWidget* box, double points);
     // The fonts the maximised layout is expected to choose, on the text
@@ -134,6 +139,10 @@ private:
     layout::LayoutChoice choice_;
     // The controls as the last layout placed them.
     layout::Controls laidOut_;
+    // The boxes are yet to wear the fonts of the layout that placed them:
+    // they are dressed when the window is first shown, unless a maximised
+    // start has given them its own fonts first.
+    bool fontsDue_ = false;
     QElapsedTimer clock_;
     QTimer fallback_;
     QTimer settle_;

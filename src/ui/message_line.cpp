@@ -16,8 +16,8 @@ QColor MessageLine::Behind() const {
 }
 
 MessageLine::Look MessageLine::CurrentLook() const {
-    return {size(),       devicePixelRatioF(), palette().cacheKey(), parentWidget()->palette().cacheKey(),
-            font().key(), isEnabled(),         isActiveWindow()};
+    return {size(), devicePixelRatioF(), palette().cacheKey(), parentWidget()->palette().cacheKey(),
+            font(), isEnabled(),         isActiveWindow()};
 }
 
 bool MessageLine::DrawsItself() const {

@@ -4,6 +4,7 @@
 // of laying the Japanese text out and drawing it anew.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
@@ -26,7 +27,7 @@ private:
         double ratio = 0;
         qint64 palette = 0;
         qint64 behind = 0;
-        QString font;
+        QFont font;
         bool enabled = false;
         bool active = false;
         bool operator==(const Look&) const = default;

@@ -9,7 +9,10 @@
 //    once: printed text, smoothed at its edges, grows brighter there when
 //    drawn twice over itself);
 //  - every pixel a step, a clear or a new scale changes lies in the
-//    changed rectangle the window repaints.
+//    changed rectangle the window repaints;
+//  - the window's way of showing it (its changes taken and painted onto
+//    what it showed before, on a large picture only the squares marked
+//    filled afresh) shows the fresh drawing.
 //
 // The actions, one byte each and the bytes that follow (a byte past the
 // end reads 0):
@@ -29,6 +32,8 @@
 //   p      + 1 byte   a new device pixel ratio
 //   s      + 1 byte   a new user scale: 7500 by 4956 or by 5000
 //   i                 a look at the image and at its paint
+//   w                 the window repaints the changes it was told of
+//   q      + 1 byte   marked in squares at every size, or only when large
 //   anything else: nothing
 // The last action of an input is followed by a look as well.
 #include <QGuiApplication>
@@ -141,6 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool repeating = false;
     std::size_t repeatFrom = 0;
     QImage shown = image.Image();
+    // What the window shows: painted whole at first and after a new size
+    // or ratio (as Qt repaints a resized widget), and change by change.
+    QImage window;
+    bool whole = true;
 
     std::size_t i = 0;
     const auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
@@ -227,25 +236,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'r': {
                 const std::uint8_t w = next(), h = next();
                 image.Resize(QSize(w % 192 + 1, h % 144 + 1));
+                whole = true;
                 break;
             }
-            case 'p': image.SetDevicePixelRatio(kRatios[next() % kRatios.size()]); break;
+            case 'p':
+                image.SetDevicePixelRatio(kRatios[next() % kRatios.size()]);
+                whole = true;
+                break;
             case 's': image.SetScale(7500, next() % 2 ? 5000 : 4956); break;
             case 'i': look = true; break;
+            case 'q': image.SetSquaresFrom(next() % 2 ? 0 : KeptPicture::kSquaresFrom); break;
+            case 'w': {
+                const QRect changed = image.TakeChanged();
+                if (whole || window.size() != image.Image().size()) {
+                    window = Painted(image);
+                    whole = false;
+                } else if (!changed.isEmpty()) {
+                    window.setDevicePixelRatio(image.DevicePixelRatio());
+                    {
+                        QPainter p(&window);
+                        p.setClipRect(changed);
+                        image.PaintOn(p, QPoint(0, 0), changed, true);
+                    }
+                    window.setDevicePixelRatio(1);
+                }
+                image.ChangesPainted();
+                const double ratio = image.DevicePixelRatio();
+                const bool text = std::any_of(kept.begin(), kept.end(), [](const Call& c) { return c.kind == 'T'; });
+                if (!text || ratio == std::floor(ratio)) {
+                    FUZZ_CHECK(window == Fresh(image, kept), "the window shows what drawing it fresh shows");
+                }
+                break;
+            }
             default: break;
         }
         FUZZ_CHECK(image.Kept() == kept.size(), "a repeat is kept once, and everything else as drawn");
 
-        // What changed lies in the rectangle the window repaints.  The
-        // image is looked at after every action, so that a look in the
-        // middle of a repeat is tried as well.
+        // What changed since the window last took the changes lies in the
+        // rectangle it repaints.  The image is looked at after every
+        // action, so that a look in the middle of a repeat is tried as well.
         const QImage now = image.Image();
+        if (op == 'w') shown = now;
         if (now.size() == shown.size()) {
             FUZZ_CHECK(ChangesWithin(shown, now, image.Changed(), image.DevicePixelRatio()),
                        "every changed pixel lies in the changed rectangle");
+        } else {
+            shown = now;
         }
-        image.ForgetChanged();
-        shown = now;
         if (look || i >= size) {
             const QImage fresh = Fresh(image, kept);
             FUZZ_CHECK(now == fresh, "the kept drawing is what drawing it fresh at this size shows");

@@ -89,7 +89,7 @@ void KeptPicture::FollowDevice() {
     device_ = {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
                std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
     penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
-    squares_ = static_cast<long>(device_.width()) * device_.height() >= kSquaresFrom;
+    squares_ = static_cast<long>(device_.width()) * device_.height() >= squaresFrom_;
     tileSide_ = squares_ ? kTile : std::max(device_.width(), device_.height());
     tileColumns_ = (device_.width() + tileSide_ - 1) / tileSide_;
     tileRows_ = (device_.height() + tileSide_ - 1) / tileSide_;
@@ -98,6 +98,14 @@ void KeptPicture::FollowDevice() {
     taken_.assign(tiles, 0);
     takenValid_ = false;
     takenCount_ = 0;
+}
+
+void KeptPicture::SetSquaresFrom(long devicePixels) {
+    if (devicePixels == squaresFrom_) return;
+    squaresFrom_ = devicePixels;
+    // The squares start afresh: all of it is to be painted again.
+    FollowDevice();
+    MarkAll();
 }
 
 void KeptPicture::Clear() {
@@ -159,11 +167,8 @@ void KeptPicture::EndRepeat() {
     if (n == 0 || repeatFrom_ < n) return;
     const auto again = kept_.begin() + static_cast<std::ptrdiff_t>(repeatFrom_);
     if (std::equal(again, kept_.end(), again - static_cast<std::ptrdiff_t>(n))) {
-        kept_.erase(again, kept_.end());
-        extents_.resize(kept_.size());
         runs_.clear();
-        // An image made meanwhile shows them already, to the same pixels.
-        imageSteps_ = std::min(imageSteps_, kept_.size());
+        DropLast(n);
     }
 }
 
@@ -356,10 +361,20 @@ void KeptPicture::DropRepeat() {
     for (const auto& [n, steps] : runs_)
         if (steps >= n && (repeat == 0 || n < repeat)) repeat = n;
     if (repeat == 0) return;
-    kept_.resize(k - repeat);
-    extents_.resize(k - repeat);
     runs_.clear();
-    imageSteps_ = std::min(imageSteps_, kept_.size());
+    DropLast(repeat);
+}
+
+void KeptPicture::DropLast(std::size_t n) {
+    // An image made meanwhile shows the whole copy already, to the same
+    // pixels as without it; one looked at halfway through the copy shows
+    // part of it over what the rest would have covered again, and is
+    // drawn anew.
+    const std::size_t keep = kept_.size() - n;
+    if (imageSteps_ > keep && imageSteps_ < kept_.size()) stale_ = true;
+    imageSteps_ = std::min(imageSteps_, keep);
+    kept_.resize(keep);
+    extents_.resize(keep);
 }
 
 std::size_t KeptPicture::Mark(const Step& step) {

@@ -101,8 +101,9 @@ public:
     static constexpr int kTile = 32;
     // Device pixels from which a picture is marked in squares: a smaller
     // one is in the cache, where filling all of it costs less than the
-    // marking.
+    // marking.  Another count may be set (the tests mark small ones too).
     static constexpr long kSquaresFrom = 1'200'000;
+    void SetSquaresFrom(long devicePixels);
 
 private:
     using Step = PictureStep;
@@ -110,6 +111,8 @@ private:
     void Draw(const Step& step);
     // Drops the last steps when they only repeat the ones before them.
     void DropRepeat();
+    // Drops the last n steps, a copy of the n before them.
+    void DropLast(std::size_t n);
     static std::size_t Mark(const Step& step);
     // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
@@ -166,6 +169,7 @@ private:
     QRect markedBounds_;
     // Marked in squares at this size; nothing taken since the size or
     // ratio changed, or most squares taken: no square worth filling alone.
+    long squaresFrom_ = kSquaresFrom;
     bool squares_ = false;
     bool takenValid_ = false;
     std::size_t takenCount_ = 0;

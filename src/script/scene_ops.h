@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/advlib.h"
 #include "engine/scene_table.h"
@@ -28,26 +29,29 @@ inline void ClearPicture() { advlib::Window().ClearPicture(); }
 
 inline void Message(const std::string& text) { advlib::Window().SetMessageText(text); }
 
+// The rows' texts are copied into the table's strings where they are, no
+// string made on the way: a scene sets a dozen rows at every visit.
+
 // A whole row: command, response, next scene.
-inline void Row(int row, const std::string& cmd, const std::string& msg, std::int16_t next) {
+inline void Row(int row, std::string_view cmd, std::string_view msg, std::int16_t next) {
     advlib::Cmd[row] = cmd;
     advlib::Msg[row] = msg;
     advlib::NextNo[row] = next;
 }
 
 // Command and response only; the row keeps its next scene.
-inline void Row(int row, const std::string& cmd, const std::string& msg) {
+inline void Row(int row, std::string_view cmd, std::string_view msg) {
     advlib::Cmd[row] = cmd;
     advlib::Msg[row] = msg;
 }
 
 // Response and next scene only; the row keeps its command.
-inline void Answer(int row, const std::string& msg, std::int16_t next) {
+inline void Answer(int row, std::string_view msg, std::int16_t next) {
     advlib::Msg[row] = msg;
     advlib::NextNo[row] = next;
 }
 
-inline void Command(int row, const std::string& cmd) { advlib::Cmd[row] = cmd; }
+inline void Command(int row, std::string_view cmd) { advlib::Cmd[row] = cmd; }
 
 inline bool Holds(int slot, const std::string& item) { return advlib::ItemSlot[slot] == item; }
 

@@ -176,6 +176,12 @@ void KeptPicture::Changed(QRect device) {
     device &= QRect(QPoint(0, 0), DeviceSize());
     if (device.isEmpty()) return;
     markedBounds_ |= device;
+    if (!squares_) {
+        // One square, the whole picture.
+        grown_ |= marked_[0] == 0;
+        marked_[0] = 1;
+        return;
+    }
     for (int row = device.top() / tileSide_; row <= device.bottom() / tileSide_; ++row) {
         std::uint8_t* tile = &marked_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)];
         for (int column = device.left() / tileSide_; column <= device.right() / tileSide_; ++column) {

@@ -150,6 +150,34 @@ TEST(KeptDrawing, ImageMadeDuringARepeatShowsWhatIsDrawnAfterIt) {
 // What a scene step draws again over what it drew before (a command whose
 // row stays, entered again and again) is kept once, whether the step
 // repeats alone or takes turns with another, and the picture stays the same.
+// A printed line drawn again by a relayout, with the image looked at in
+// between: once the repeat is over the image shows the line once (drawn
+// twice, its smoothed edges come out brighter).
+TEST(KeptDrawing, TextPrintedAgainInARepeatIsShownOnce) {
+    auto printed = [](KeptPicture& picture) {
+        picture.Resize(kNormalPicturePixels);
+        picture.SetPrintPosition(500, 2000);
+        picture.Print(QStringLiteral("※下記のホームページから"));
+    };
+    KeptPicture once;
+    printed(once);
+    KeptPicture again;
+    printed(again);
+    again.BeginRepeat();
+    again.SetPrintPosition(500, 2000);
+    again.Print(QStringLiteral("※下記のホームページから"));
+    (void)again.Image();
+    again.EndRepeat();
+    EXPECT_EQ(again.Kept(), once.Kept());
+    EXPECT_TRUE(again.Image() == once.Image());
+    // Printed twice and kept twice, the line does come out otherwise.
+    KeptPicture twice;
+    printed(twice);
+    twice.SetPrintPosition(500, 2000);
+    twice.Print(QStringLiteral("※下記のホームページから"));
+    EXPECT_FALSE(twice.Image() == once.Image());
+}
+
 TEST(KeptDrawing, ScenesDrawnAgainAndAgainStayBounded) {
     struct Case {
         const char* what;

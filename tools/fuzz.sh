@@ -60,8 +60,7 @@ play	src/engine/advlib.cpp	/^void NewGame/,/^}/{/CodeWait = 0;/d}	a new game lea
 play	src/engine/advlib.cpp	/^void ShowItems/,/^}/{s/"\\r\\n"/"\\n"/}	the item list's lines joined by a line feed alone
 play	src/script/western_room.cpp	s/advlib::GoFront = 130;/advlib::GoFront = 0;/	the western room's door leads nowhere: a dead end
 play	src/script/ending.cpp	/advlib::Window().SetPrintPosition(x, y);/d	the final screen printed on from the last line printed
-picture_area	src/ui/kept_picture.cpp	/imageSteps_ = std::min(imageSteps_, keep);/d	a dropped copy leaves the image counting steps past the end
-picture_area	src/ui/kept_picture.cpp	/if (imageSteps_ > keep .*) stale_ = true;/d	an image looked at halfway through a repeated command keeps the half copy
+picture_area	src/ui/kept_picture.cpp	/if (imageSteps_ > keep) stale_ = true;/d	an image looked at halfway through a repeated command keeps the half copy
 picture_area	src/ui/kept_picture.cpp	s/if (n == 0 || repeatFrom_ < n) return;/if (n == 0 || repeatFrom_ <= n) return;/	a repeat of the whole picture kept twice
 picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/repeating_ = false;/d}	a clear during a repeat leaves the repeat open
 picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/stale_ = true;/d}	a clear leaves the made image as it was

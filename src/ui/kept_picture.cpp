@@ -372,13 +372,11 @@ void KeptPicture::DropRepeat() {
 }
 
 void KeptPicture::DropLast(std::size_t n) {
-    // An image made meanwhile shows the whole copy already, to the same
-    // pixels as without it; one looked at halfway through the copy shows
-    // part of it over what the rest would have covered again, and is
-    // drawn anew.
+    // An image made meanwhile that has drawn any of the copy is drawn anew:
+    // halfway through, it shows part of the copy over what the rest covers
+    // again; and printed text drawn twice is brighter at its edges.
     const std::size_t keep = kept_.size() - n;
-    if (imageSteps_ > keep && imageSteps_ < kept_.size()) stale_ = true;
-    imageSteps_ = std::min(imageSteps_, keep);
+    if (imageSteps_ > keep) stale_ = true;
     kept_.resize(keep);
     extents_.resize(keep);
 }

@@ -23,9 +23,9 @@
 //                     16-bit fields, in one of three sizes
 //   *      + 1 byte   the last 1 to 16 steps drawn again, as a scene run
 //                     again draws its pictures once more
-// Text is not printed again over itself inside a repeat: an image looked at
-// meanwhile would show its smoothed edges drawn twice.  The game prints
-// only in scenes that clear first or are never run again.
+// Text printed again over itself inside a repeat shows its smoothed edges
+// drawn twice until the repeat ends, as the kept steps say: then the copy
+// is dropped and the image drawn anew.
 //   [ ]               BeginRepeat, EndRepeat
 //   c                 clear
 //   r      + 2 bytes  a new size, 1 to 192 by 1 to 144 logical pixels
@@ -150,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // or ratio (as Qt repaints a resized widget), and change by change.
     QImage window;
     bool whole = true;
+    QRect asked;
 
     std::size_t i = 0;
     const auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
@@ -195,18 +196,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'T': {
                 const std::uint8_t which = next();
                 const std::uint8_t x0 = next(), x1 = next(), y0 = next(), y1 = next();
-                if (!repeating)
-                    draw({'T', Units(x0, x1), Units(y0, y1), 0, 0, true, which % static_cast<int>(kTexts.size()),
-                          kPoints[which / kTexts.size() % kPoints.size()]});
+                draw({'T', Units(x0, x1), Units(y0, y1), 0, 0, true, which % static_cast<int>(kTexts.size()),
+                      kPoints[which / kTexts.size() % kPoints.size()]});
                 break;
             }
             case '*': {
                 const std::size_t n = std::min<std::size_t>(kept.size(), next() % 16 + 1);
                 const std::vector<Call> again(kept.end() - static_cast<std::ptrdiff_t>(n), kept.end());
-                const bool text = std::any_of(again.begin(), again.end(), [](const Call& c) { return c.kind == 'T'; });
-                if (!repeating || !text) {
-                    for (const Call& call : again) draw(call);
-                }
+                for (const Call& call : again) draw(call);
                 break;
             }
             case '[':
@@ -247,20 +244,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'i': look = true; break;
             case 'q': image.SetSquaresFrom(next() % 2 ? 0 : KeptPicture::kSquaresFrom); break;
             case 'w': {
-                const QRect changed = image.TakeChanged();
+                // The changes taken after each action (below) repainted
+                // together, as the window paints what it asked for.
                 if (whole || window.size() != image.Image().size()) {
                     window = Painted(image);
                     whole = false;
-                } else if (!changed.isEmpty()) {
+                } else if (!asked.isEmpty()) {
                     window.setDevicePixelRatio(image.DevicePixelRatio());
                     {
                         QPainter p(&window);
-                        p.setClipRect(changed);
-                        image.PaintOn(p, QPoint(0, 0), changed, true);
+                        p.setClipRect(asked);
+                        image.PaintOn(p, QPoint(0, 0), asked, true);
                     }
                     window.setDevicePixelRatio(1);
                 }
                 image.ChangesPainted();
+                asked = QRect();
                 const double ratio = image.DevicePixelRatio();
                 const bool text = std::any_of(kept.begin(), kept.end(), [](const Call& c) { return c.kind == 'T'; });
                 if (!text || ratio == std::floor(ratio)) {
@@ -272,17 +271,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_CHECK(image.Kept() == kept.size(), "a repeat is kept once, and everything else as drawn");
 
-        // What changed since the window last took the changes lies in the
-        // rectangle it repaints.  The image is looked at after every
+        // What changed lies in the rectangle the window repaints; the
+        // window takes the changes after every action, and asks for the
+        // rectangles they make together.  The image is looked at after every
         // action, so that a look in the middle of a repeat is tried as well.
         const QImage now = image.Image();
-        if (op == 'w') shown = now;
+        const QRect changed = image.TakeChanged();
         if (now.size() == shown.size()) {
-            FUZZ_CHECK(ChangesWithin(shown, now, image.Changed(), image.DevicePixelRatio()),
+            FUZZ_CHECK(ChangesWithin(shown, now, changed, image.DevicePixelRatio()),
                        "every changed pixel lies in the changed rectangle");
-        } else {
-            shown = now;
         }
+        asked |= changed;
+        shown = now;
         if (look || i >= size) {
             const QImage fresh = Fresh(image, kept);
             FUZZ_CHECK(now == fresh, "the kept drawing is what drawing it fresh at this size shows");

@@ -377,6 +377,9 @@ void KeptPicture::DropLast(std::size_t n) {
     // again; and printed text drawn twice is brighter at its edges.
     const std::size_t keep = kept_.size() - n;
     if (imageSteps_ > keep) stale_ = true;
+    // A window showing the copy's text shows it brighter: it is repainted.
+    for (std::size_t i = keep; i < kept_.size(); ++i)
+        if (kept_[i].kind == Step::Text) MarkStep(kept_[i]);
     kept_.resize(keep);
     extents_.resize(keep);
 }

@@ -102,7 +102,7 @@ public:
     // Device pixels from which a picture is marked in squares: a smaller
     // one is in the cache, where filling all of it costs less than the
     // marking.  Another count may be set (the tests mark small ones too).
-    static constexpr long kSquaresFrom = 1'200'000;
+    static constexpr long kSquaresFrom = 800'000;
     void SetSquaresFrom(long devicePixels);
 
 private:

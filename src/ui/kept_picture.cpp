@@ -79,8 +79,12 @@ void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area, bool changesOn
         p.fillRect(reach.translated(at), back_);
     {
         StepDrawer drawer(*this, p, at);
-        for (std::size_t i = 0; i < kept_.size(); ++i)
-            if (extents_[i].intersects(reach)) drawer.Draw(kept_[i]);
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            const QRect& e = extents_[i];
+            if (e.left() <= reach.right() && reach.left() <= e.right() && e.top() <= reach.bottom() &&
+                reach.top() <= e.bottom())
+                drawer.Draw(kept_[i]);
+        }
     }
     p.restore();
 }
@@ -173,9 +177,19 @@ void KeptPicture::EndRepeat() {
 }
 
 void KeptPicture::Changed(QRect device) {
-    device &= QRect(QPoint(0, 0), DeviceSize());
-    if (device.isEmpty()) return;
-    markedBounds_ |= device;
+    // Within the picture, and into the bounds (by hand: every step of
+    // every scene comes here).
+    const int left = std::max(device.left(), 0), top = std::max(device.top(), 0);
+    const int right = std::min(device.right(), device_.width() - 1);
+    const int bottom = std::min(device.bottom(), device_.height() - 1);
+    if (left > right || top > bottom) return;
+    device = QRect(QPoint(left, top), QPoint(right, bottom));
+    if (markedBounds_.isEmpty()) {
+        markedBounds_ = device;
+    } else {
+        markedBounds_.setCoords(std::min(markedBounds_.left(), left), std::min(markedBounds_.top(), top),
+                                std::max(markedBounds_.right(), right), std::max(markedBounds_.bottom(), bottom));
+    }
     if (!squares_) {
         // One square, the whole picture.
         grown_ |= marked_[0] == 0;

@@ -101,7 +101,7 @@ public:
     static constexpr int kTile = 32;
     // Device pixels from which a picture is marked in squares: a smaller
     // one is in the cache, where filling all of it costs less than the
-    // marking.  Another count may be set (the tests mark small ones too).
+    // marking.  Another count may be set (the fuzzer marks small ones too).
     static constexpr long kSquaresFrom = 800'000;
     void SetSquaresFrom(long devicePixels);
 
@@ -167,8 +167,8 @@ private:
     std::vector<std::uint8_t> marked_;
     std::vector<std::uint8_t> taken_;
     QRect markedBounds_;
-    // Marked in squares at this size; nothing taken since the size or
-    // ratio changed, or most squares taken: no square worth filling alone.
+    // Marked in squares at this size; whether the squares taken are known
+    // (not since the size or ratio changed), and how many are taken.
     long squaresFrom_ = kSquaresFrom;
     bool squares_ = false;
     bool takenValid_ = false;

@@ -773,6 +773,28 @@ TEST_F(Window, LayoutSwitchesDrawEveryStateAsIfPlayedInThatLayout) {
     }
 }
 
+// The item list through every state of a whole game, the layout switched
+// Normal -> Maximum after each step: the scene step that runs again at the
+// new size leaves the items as they were.
+TEST_F(Window, LayoutSwitchesKeepTheItemList) {
+    BoxCloser closer;  // the wife's box, as the player closes it
+    int holding = 0;
+    for (const script::TourStep& step : script::WholeGame()) {
+        SCOPED_TRACE(std::string("after \"") + step.step + "\"");
+        ASSERT_TRUE(script::PlayStep(step.step));
+        const std::string items = form->Text3->toPlainText().toStdString();
+        const std::int16_t scene = advlib::SceneNo;
+        holding += !items.empty();
+        form->normal_Click();
+        EXPECT_EQ(form->Text3->toPlainText().toStdString(), items) << "標準";
+        Maximise();
+        EXPECT_EQ(form->Text3->toPlainText().toStdString(), items) << "最大";
+        EXPECT_EQ(advlib::SceneNo, scene);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(holding, 0) << "the tour takes items";
+}
+
 // What the screen shows of the picture after each step of a whole game,
 // repainted only where the step changed it, is the whole picture: no part
 // of a step is left unpainted, in either layout.

@@ -14,6 +14,7 @@
 #include "picture/picture.h"
 #include "quoted_pictures.h"
 #include "script/dining_kitchen_pictures.h"
+#include "script/home_page.h"
 #include "script/strongbox_pictures.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
@@ -176,6 +177,47 @@ TEST(KeptDrawing, TextPrintedAgainInARepeatIsShownOnce) {
     twice.SetPrintPosition(500, 2000);
     twice.Print(QStringLiteral("※下記のホームページから"));
     EXPECT_FALSE(twice.Image() == once.Image());
+}
+
+// Printed text changes no device pixel outside the rectangle the picture
+// hands the window to repaint, printed once or again over itself (its
+// smoothed edges grow brighter), at every pixel ratio and wherever the line
+// starts against the logical pixels.  Some glyphs (the slash and the "h" of
+// an address, at 21 device pixels a line) rise above the font's ascent.
+TEST(KeptDrawing, PrintedTextChangesOnlyWhatItMarks) {
+    const QString lines[] = {QString::fromUtf8(script::kHomePage), QStringLiteral("※下記のホームページから")};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+        for (const double points : {9.0, 12.0}) {
+            SCOPED_TRACE(::testing::Message() << "at " << ratio << ", " << points << " points");
+            int outside = 0, brighter = 0;
+            for (const QString& line : lines) {
+                for (int y = 100; y < 1600; y += 37) {
+                    KeptPicture picture;
+                    picture.SetDevicePixelRatio(ratio);
+                    picture.Resize(QSize(96, 64));
+                    picture.SetFontSize(points);
+                    (void)picture.TakeChanged();
+                    for (int time = 0; time < 2; ++time) {
+                        const QImage before = picture.Image();
+                        picture.SetPrintPosition(300 + y % 200, y);
+                        picture.Print(line);
+                        const QImage after = picture.Image();
+                        const QRect changed = picture.TakeChanged();
+                        for (int py = 0; py < after.height(); ++py)
+                            for (int px = 0; px < after.width(); ++px) {
+                                if (before.pixel(px, py) == after.pixel(px, py)) continue;
+                                brighter += time;
+                                const QPoint logical(static_cast<int>(std::floor(px / ratio)),
+                                                     static_cast<int>(std::floor(py / ratio)));
+                                outside += !changed.contains(logical);
+                            }
+                    }
+                }
+            }
+            EXPECT_GT(brighter, 0) << "printed again, the edges show brighter";
+            EXPECT_EQ(outside, 0) << "device pixels changed outside the repaint";
+        }
+    }
 }
 
 TEST(KeptDrawing, ScenesDrawnAgainAndAgainStayBounded) {

@@ -294,9 +294,19 @@ QRect KeptPicture::Extent(const Step& step) const {
             return QRect(centre, centre).adjusted(-r, -r, r, r);
         }
         case Step::Text: {
+            // The line from its print position, the font's height tall and
+            // a glyph wider than its advance (the smoothed edges of a wide
+            // line reach past what the metrics measure).  Some glyphs rise
+            // above the font's ascent, which is rounded: at 21 device pixels
+            // a line the slash and the "h" of an address stand a pixel above
+            // it.  The glyphs' own boxes say how far up and left they reach.
             const QFontMetrics metrics(DeviceFont(step.points));
-            return QRect(QPoint(PixelX(step.a), PixelY(step.b)),
-                         QSize(metrics.horizontalAdvance(step.text) + metrics.maxWidth(), metrics.height()));
+            const QRect glyphs = metrics.boundingRect(step.text);
+            const int above = std::max(0, -glyphs.top() - metrics.ascent());
+            const int before = std::max(0, -glyphs.left());
+            return QRect(
+                QPoint(PixelX(step.a) - before, PixelY(step.b) - above),
+                QSize(before + metrics.horizontalAdvance(step.text) + metrics.maxWidth(), above + metrics.height()));
         }
     }
     return {};

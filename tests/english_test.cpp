@@ -20,24 +20,11 @@
 #include "engine/advlib.h"
 #include "script/tour.h"
 #include "support/boxes.h"
+#include "support/japanese.h"
 #include "support/window_fixture.h"
 #include "ui/language.h"
 
 namespace {
-
-// Kana, kanji, full-width forms, the ideographic space and Japanese
-// punctuation: what an English player should never be shown.
-bool IsJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-bool HasJapanese(const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        if (IsJapanese(c)) return true;
-    }
-    return false;
-}
 
 TEST(JapaneseCharacters, AreTheOnesAnEnglishPlayerMustNotSee) {
     for (const char* japanese : {"ドア", "ｶﾞﾁｬｯ", "妻", "１７", "　", "。", "（例：", "～"}) {

@@ -389,7 +389,7 @@
     <message>
         <location filename="../src/script/dining_kitchen.cpp" line="+16"/>
         <source>[ヒント：lookと入力して見てください。 ※半角小文字]</source>
-        <translation>[Hint: type look and press Enter. *lower case]</translation>
+        <translation>[Hint: type look and see. *in lower case]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -428,7 +428,7 @@
     <message>
         <location line="+1"/>
         <source>ドアを開ける場合は、move じゃなくて、open です。</source>
-        <translation>To open a door, it&apos;s open, not move.</translation>
+        <translation>To open a door, type open, not move.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -448,7 +448,7 @@
     <message>
         <location line="+1"/>
         <source>ウイーンと鳴っています。</source>
-        <translation>It hums. Mmmmmm.</translation>
+        <translation>It hums: vrrrmmm.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -463,7 +463,7 @@
     <message>
         <location line="+1"/>
         <source>．．． 絶対に無理です！</source>
-        <translation>... Not a chance!</translation>
+        <translation>... No way. Absolutely not!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -642,7 +642,7 @@
     <message>
         <location filename="../src/script/ending.cpp" line="+21"/>
         <source>この金があれば、豪遊できます。&#x3000;^O^)/</source>
-        <translation>With this money I can live it up! ^O^)/</translation>
+        <translation>With this money I can party like a king! ^O^)/</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -667,7 +667,7 @@
     <message>
         <location line="+4"/>
         <source>目の前に鬼神が立っています。</source>
-        <translation>Before you stands a raging demon.</translation>
+        <translation>A raging demon stands before you.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -677,7 +677,7 @@
     <message>
         <location line="+1"/>
         <source>無駄です。妻は合気道三段です。</source>
-        <translation>Useless. My wife is a third dan in aikido.</translation>
+        <translation>Useless. My wife has a third-degree black belt in aikido.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -687,7 +687,7 @@
     <message>
         <location line="+1"/>
         <source>    &lt;&lt;&lt; いつの間にか妻が帰っていました！ &gt;&gt;&gt;</source>
-        <translation>    &lt;&lt;&lt; Your wife came home without a sound! &gt;&gt;&gt;</translation>
+        <translation>    &lt;&lt;&lt; Before you knew it, your wife was home! &gt;&gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -743,7 +743,7 @@
     <message>
         <location filename="../src/script/phone_and_pc.cpp" line="-42"/>
         <source>ﾌﾟﾙﾙ･･･ｶﾞﾁｬｯ「こちらは、伝言サービスです。４ケタの暗証番号を入力して下さい。」ﾋﾟｰｯ</source>
-        <translation>Brrr... Clunk. &quot;Message service. Enter your 4-digit PIN.&quot; Beep!</translation>
+        <translation>Brrring... Clunk! &quot;Message service. Please enter your 4-digit PIN.&quot; Beep!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -753,7 +753,7 @@
     <message>
         <location line="+8"/>
         <source>「伝言を再生します。」･･･「絵本(picturebook)を読むな。」ﾌﾟﾂｯ&#x3000;&#x3000;&#x3000;妻の声です。</source>
-        <translation>&quot;Message:&quot; ... &quot;Don&apos;t read the picture book (picturebook).&quot; Click. My wife!</translation>
+        <translation>&quot;Playback.&quot; &quot;Don&apos;t read the picture book (picturebook).&quot; Click. My wife&apos;s voice.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -773,7 +773,7 @@
     <message>
         <location line="+5"/>
         <source>「パスワードＯＫ」と表示されました。ｶﾞﾁｬｯ&#x3000;ｶﾞﾀﾝ</source>
-        <translation>It says &quot;Password OK&quot;. Clunk. Clack.</translation>
+        <translation>It says &quot;Password OK&quot;. Clunk! Clack!</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -30,13 +30,13 @@
         <translation>You turned around.</translation>
     </message>
     <message>
-        <location filename="../src/script/descriptions.cpp" line="+33"/>
+        <location filename="../src/script/descriptions.cpp" line="+34"/>
         <source>タイトル画面です。中抜きの大きな文字で「Divu」と書かれています。</source>
         <extracomment>The words of the pictures, said by a screen reader, one sentence after another: what is drawn, with every clue spelled out as drawn (the calendar&apos;s 17, the memo&apos;s digits, the mirror&apos;s letters as seen).</extracomment>
         <translation>The title screen. Big outlined letters read &quot;Divu&quot;.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>タイトル画面です。中抜きの大きな文字で「Divudov」と書かれています。</source>
         <translation>The title screen. Big outlined letters read &quot;Divudov&quot;.</translation>
     </message>
@@ -46,12 +46,12 @@
         <translation>The title screen. Big outlined letters read &quot;Divudovud&quot;, above them a small house with a chimney.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>ダイニングキッチンの、ドアの壁です。</source>
         <translation>The dining-kitchen, the door wall.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>正面に二枚戸の引き戸があり、左右の戸に取っ手が付いています。</source>
         <translation>Ahead is a two-leaf sliding door, with a handle on each leaf.</translation>
     </message>
@@ -61,12 +61,12 @@
         <translation>To its right hangs a calendar: under a picture of a hill and a sun, the date &quot;17&quot; has a box drawn round it.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>引き戸の左の戸が開いています。</source>
         <translation>The left leaf of the sliding door is open.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>引き戸の左の戸が開いていて、隣の洋室の壁の時計と、台にのったテレビが見えます。</source>
         <translation>The left leaf of the sliding door is open: through it you see the clock on the next room&apos;s wall and a television on a stand.</translation>
     </message>
@@ -86,7 +86,7 @@
         <translation>To its right, the counter holds a gas cooker and a sink with a tap. Above the cooker is the hood of a fan, and at the top right a window.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>流し台の下は、四枚の戸の戸棚です。</source>
         <translation>Under the counter is a cupboard with four doors.</translation>
     </message>
@@ -101,7 +101,7 @@
         <translation>The second cupboard door from the left has come off.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>流し台の左から二枚目の戸が外れて、床に落ちています。</source>
         <translation>The second cupboard door from the left has come off and lies on the floor.</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>The refrigerator&apos;s lower door is open.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>冷蔵庫の下の扉が開いていて、中の棚と野菜室、扉の内側のポケットが見えます。</source>
         <translation>The refrigerator&apos;s lower door is open: you see its shelves, the vegetable drawer and the pockets inside the door.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>The dining-kitchen, the entrance wall.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>左の奥まった所に、ノブとのぞき穴と郵便受けの付いた玄関のドアがあります。</source>
         <translation>On the left, in a recess, is the front door with a knob, a peephole and a letter slot.</translation>
     </message>
@@ -162,7 +162,7 @@
         <translation>On the right is a low bookcase with books on its two shelves; one book on the upper shelf leans over.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>本棚の上に、アンテナの付いたコードレス電話が立っています。</source>
         <translation>On top of the bookcase stands a cordless telephone with an aerial.</translation>
     </message>
@@ -187,7 +187,7 @@
         <translation>On the right of the desk are three drawers.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>パソコンの画面に、「INPUT」、その下に「PASS」と表示されています。</source>
         <translation>The computer&apos;s screen shows &quot;INPUT&quot;, and under it &quot;PASS&quot;.</translation>
     </message>
@@ -217,12 +217,12 @@
         <translation>The western room, the window wall.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>左上の壁に丸い掛け時計があり、12時50分を指しています。</source>
         <translation>On the upper left of the wall hangs a round clock; it says 12:50.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>時計の右下には、二枚扉の台にのった、アンテナ付きのテレビがあります。</source>
         <translation>Below the clock to its right is a television with an aerial, on a stand with two doors.</translation>
     </message>
@@ -232,7 +232,7 @@
         <translation>The television is off.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>右には二枚ガラスの窓があり、その左にカーテンが束ねてあります。</source>
         <translation>On the right is a window of two panes, with a curtain gathered at its left.</translation>
     </message>
@@ -262,7 +262,7 @@
         <translation>The closet&apos;s right panel is open: on the upper shelf is a folded futon with a pillow on top. The lower shelf is empty.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>枕は引き裂かれています。</source>
         <translation>The pillow is torn open.</translation>
     </message>
@@ -287,7 +287,7 @@
         <translation>On the left hangs a framed picture of a farmhouse: a house on a hill and a single tree.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。</source>
         <translation>Below it to the right is a two-leaf sliding door, with a handle on each leaf.</translation>
     </message>
@@ -302,7 +302,7 @@
         <translation>The right leaf of the sliding door is open: you see the far wall of the dining-kitchen and the end of a shelf unit.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>絵は元の場所にありません。</source>
         <translation>The picture is not in its place.</translation>
     </message>
@@ -322,7 +322,7 @@
         <translation>You are looking at the safe close up: a dial in the middle of its door, a handle on the left, and three keyholes in a row below.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>左のカギ穴に、カギが差してあります。</source>
         <translation>A key is in the left keyhole.</translation>
     </message>
@@ -337,12 +337,12 @@
         <translation>A key is in the right keyhole.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>金庫の扉が右に開いていて、中の底にメモが一枚あります。</source>
         <translation>The safe&apos;s door stands open to the right; on its floor lies a memo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>メモには、線で描いた数字で「814-9002」と書いてあります。</source>
         <translation>On the memo, in digits drawn with lines: &quot;814-9002&quot;.</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>On the left is a narrow shelf, and to its right a tall standing mirror. On its glass are streaks of light and what look like small letters in lipstick.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>右には、低いソファがあります。</source>
         <translation>On the right is a low sofa.</translation>
     </message>
@@ -367,17 +367,17 @@
         <translation>You are looking at the mirror&apos;s glass close up. Its frame runs down the right edge, and streaks of light cross the glass.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。</source>
         <translation>Eight big square characters are written in a row in lipstick; they could pass for a row of figures. From the left: a letter like a &quot;K&quot; turned left to right, two slanting strokes on the left of an upright; an upright with a bar to the left from its foot; &quot;3&quot;; a short dash; &quot;2&quot;; &quot;2&quot;; &quot;6&quot;; &quot;9&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。</source>
         <translation>An open picture book. On the left page a bread hero with a round face, round cheeks and a round nose raises one hand and smiles. On the right page is a thick bundle of banknotes in a band, marked with a yen sign.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>筆記体で大きく「Fin」と書かれています。</source>
         <translation>Big joined-up letters read &quot;Fin&quot;.</translation>
     </message>
@@ -409,7 +409,7 @@
         <translation>The calendar has September 17 marked. That&apos;s my wife&apos;s birthday.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../src/script/western_room.cpp" line="+2"/>
         <source>ドアを開けました。</source>
         <translation>You opened the door.</translation>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <location line="-2"/>
-        <location filename="../src/script/phone_and_pc.cpp" line="+56"/>
+        <location filename="../src/script/phone_and_pc.cpp" line="+61"/>
         <location filename="../src/script/western_room.cpp" line="-21"/>
         <source>鉄でできています。</source>
         <translation>It&apos;s made of iron.</translation>
@@ -550,7 +550,7 @@
         <translation>Enter the phone number.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>絵本の中に、ヘソクリ(money)がありました！&#x3000;なんと、１２万７千円もあります。</source>
         <translation>In the picture book, hidden savings (money)! A whopping 127,000 yen!</translation>
     </message>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/script/strongbox.cpp" line="+16"/>
+        <location filename="../src/script/strongbox.cpp" line="+18"/>
         <location line="+42"/>
         <location filename="../src/script/western_room.cpp" line="+3"/>
         <source>開きません。</source>
@@ -660,7 +660,7 @@
         <translation>Wife&apos;s voice</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>「あなた、何してるの！」</source>
         <translation>&quot;Darling, what are you doing?!&quot;</translation>
     </message>
@@ -741,7 +741,7 @@
         <translation>  Do come and have a look.</translation>
     </message>
     <message>
-        <location filename="../src/script/phone_and_pc.cpp" line="-42"/>
+        <location filename="../src/script/phone_and_pc.cpp" line="-46"/>
         <source>ﾌﾟﾙﾙ･･･ｶﾞﾁｬｯ「こちらは、伝言サービスです。４ケタの暗証番号を入力して下さい。」ﾋﾟｰｯ</source>
         <translation>Brrring... Clunk! &quot;Message service. Please enter your 4-digit PIN.&quot; Beep!</translation>
     </message>
@@ -751,7 +751,7 @@
         <translation>Ding-dong-ding-dong... &quot;The number you have dialled is not in use.&quot; Click.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>「伝言を再生します。」･･･「絵本(picturebook)を読むな。」ﾌﾟﾂｯ&#x3000;&#x3000;&#x3000;妻の声です。</source>
         <translation>&quot;Playback.&quot; &quot;Don&apos;t read the picture book (picturebook).&quot; Click. My wife&apos;s voice.</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>&quot;Wrong PIN. Please hang up and call again.&quot; Click.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>「INPUT&#x3000;Pass」と表示されています。   [ヒント：use pcでパスワード入力できます。]</source>
         <translation>It says &quot;INPUT Pass&quot;.   [Hint: type use pc to enter the password.]</translation>
     </message>
@@ -771,7 +771,7 @@
         <translation>Enter the password.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>「パスワードＯＫ」と表示されました。ｶﾞﾁｬｯ&#x3000;ｶﾞﾀﾝ</source>
         <translation>It says &quot;Password OK&quot;. Clunk! Clack!</translation>
     </message>
@@ -791,7 +791,7 @@
         <translation>It&apos;s empty.          [Hint: type back to return]</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>中に赤いカギ(red_key)が入っています。      [ヒント：backで元の画面に戻ります]</source>
         <translation>There&apos;s a red key (red_key) in it.    [Hint: type back to return]</translation>
     </message>
@@ -801,17 +801,17 @@
         <translation>You took the red key.</translation>
     </message>
     <message>
-        <location filename="../src/script/strongbox.cpp" line="-44"/>
+        <location filename="../src/script/strongbox.cpp" line="-46"/>
         <source>ドア(door)，絵(picture)，金庫(strongbox)があります。</source>
         <translation>There&apos;s a door (door), a picture (picture) and a safe (strongbox).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>カギ穴が３つあります。                        [ヒント：backで元の画面に戻ります]</source>
         <translation>It has 3 keyholes.          [Hint: type back to return]</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>金庫(strongbox)があります。</source>
         <translation>There&apos;s a safe (strongbox).</translation>
     </message>
@@ -994,12 +994,12 @@
         <translation>A cheap sofa.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>数字が書いてあります。                        [ヒント：backで元の画面に戻ります]</source>
         <translation>Numbers are written on it.     [Hint: type back to return]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>割れると危ないので、やめときましょう。</source>
         <translation>Broken glass is dangerous. Better not.</translation>
     </message>
@@ -1100,22 +1100,22 @@
         <translation>Choose [File] - [Start game] to begin.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>How to play</source>
         <translation>How to play</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Command</source>
         <translation>Command</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Story</source>
         <translation>Story</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>

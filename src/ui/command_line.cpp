@@ -104,37 +104,28 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string HelpText(bool english) {
-    const std::string options =
-        "  -h, --help       show this help and exit\n"
-        "  -v, --version    show the version and exit\n"
-        "  --language ja    play in Japanese, the game's own language\n"
-        "  --language en    play in English\n"
-        "\n"
-        "Without --language the game speaks English where the desktop's first language\n"
-        "that it has is English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Japanese.\n"
-        "\n";
-    if (english) {
-        return "Usage: divudovud [OPTION]...\n"
-               "Divudovud: a graphic adventure. Search the flat for your wife's hidden\n"
-               "savings before the evening flight to Sapporo.\n"
-               "\n" +
-               options +
-               "Qt's standard options work as well, for example -platform NAME, -style NAME,\n"
-               "-reverse and -qwindowgeometry WxH+X+Y.\n"
-               "\n"
-               "Play with the arrow keys and short English commands such as 'look' or\n"
-               "'open door'; the Help menu explains the rest.\n";
-    }
-    return "Usage: divudovud [OPTION]...\n"
-           "Divudovud (ディヴドヴド): a Japanese graphic adventure. Search the flat for your\n"
-           "wife's hidden savings before the evening flight to Sapporo.\n"
-           "\n" +
-           options +
+    // The English edition's help names nothing in Japanese.
+    const std::string about = english
+                                  ? "Divudovud: a graphic adventure. Search the flat for your wife's hidden\n"
+                                    "savings before the evening flight to Sapporo.\n"
+                                  : "Divudovud (ディヴドヴド): a Japanese graphic adventure. Search the flat for your\n"
+                                    "wife's hidden savings before the evening flight to Sapporo.\n";
+    return "Usage: divudovud [OPTION]...\n" + about +
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "  -v, --version    show the version and exit\n"
+           "  --language ja    play in Japanese, the game's own language\n"
+           "  --language en    play in English\n"
+           "\n"
+           "Without --language the game speaks English where the desktop's first language\n"
+           "that it has is English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Japanese.\n"
+           "\n"
            "Qt's standard options work as well, for example -platform NAME, -style NAME,\n"
            "-reverse and -qwindowgeometry WxH+X+Y.\n"
            "\n"
            "Play with the arrow keys and short English commands such as 'look' or\n"
-           "'open door'; the Help menu (ﾍﾙﾌﾟ) explains the rest.\n";
+           "'open door'; the Help menu" +
+           (english ? "" : " (ﾍﾙﾌﾟ)") + " explains the rest.\n";
 }
 
 }  // namespace cli

@@ -83,7 +83,7 @@
     <message>
         <location line="+2"/>
         <source>その右の流し台には、ガスコンロと、蛇口の付いた流しがあります。コンロの上には換気扇のフード、右上には窓があります。</source>
-        <translation>To its right, the counter holds a gas cooker and a sink with a tap. Above the cooker is the hood of a fan, and at the top right a window.</translation>
+        <translation>To its right, the counter holds a gas cooker and a sink with a tap. Above the cooker is an extractor hood, and at the top right a window.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -369,7 +369,7 @@
     <message>
         <location line="+3"/>
         <source>口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。</source>
-        <translation>Eight big square characters are written in a row in lipstick; they could pass for a row of figures. From the left: a letter like a &quot;K&quot; turned left to right, two slanting strokes on the left of an upright; an upright with a bar to the left from its foot; &quot;3&quot;; a short dash; &quot;2&quot;; &quot;2&quot;; &quot;6&quot;; &quot;9&quot;.</translation>
+        <translation>Eight big square characters are written in a row in lipstick; they could pass for a row of figures. From the left: a letter like a &quot;K&quot; turned left to right, its two slanting strokes on the left of the upright; an upright with a bar to the left from its foot; &quot;3&quot;; a short dash; &quot;2&quot;; &quot;2&quot;; &quot;6&quot;; &quot;9&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1127,12 +1127,12 @@
     <message>
         <location line="+2"/>
         <source>移  動･･･カーソルキーで移動</source>
-        <translation>Move ......... with the arrow keys</translation>
+        <translation>Moving ..... with the arrow keys</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>その他･･･半角英小文字で、コマンド入力</source>
-        <translation>Anything else  type a command in lower-case letters</translation>
+        <translation>Other ...... type commands in lower-case letters</translation>
     </message>
     <message>
         <location line="+1"/>

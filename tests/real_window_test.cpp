@@ -57,12 +57,17 @@ class Game {
 public:
     ~Game() { Stop(); }
 
+    // The game's options, and variables set in its environment.
+    QStringList args;
+    std::vector<std::pair<QString, QString>> variables;
+
     bool Start() {
         // On the desktop itself, not on the offscreen platform this test draws on.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
+        for (const auto& [name, value] : variables) env.insert(name, value);
         process_.setProcessEnvironment(env);
-        process_.start(QString::fromLocal8Bit(qgetenv("DIVUDOVUD")), {});
+        process_.start(QString::fromLocal8Bit(qgetenv("DIVUDOVUD")), args);
         if (!process_.waitForStarted(5000)) return false;
         const QString pid = QString::number(process_.processId());
         QElapsedTimer t;
@@ -171,8 +176,12 @@ struct Step {
 
 class RealWindow : public ::testing::Test {
 protected:
+    // How the game is started: as the desktop starts it, unless a test says.
+    virtual void Configure(Game& /*game*/) {}
+
     void SetUp() override {
         ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "needs the desktop of tools/desktop.sh";
+        Configure(game);
         ASSERT_TRUE(game.Start()) << "the game's window did not appear";
         advlib::ResetState();
         ASSERT_TRUE(WaitMaximised());
@@ -632,6 +641,50 @@ TEST_F(RealWindow, KanaKeyboardStartsTheGame) {
     script::PlayStep("new");
     Check({"new by kana"});
 }
+
+// The title screen in the language that the desktop or the option chose:
+// the game's own Japanese on Japanese and C desktops and when asked for it.
+struct LanguageCase {
+    const char* name;
+    std::vector<std::pair<QString, QString>> variables;
+    QStringList args;
+    const char* message;
+    const char* input;
+};
+
+class RealWindowLanguage : public RealWindow, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void Configure(Game& game) override {
+        game.variables = GetParam().variables;
+        game.args = GetParam().args;
+    }
+};
+
+TEST_P(RealWindowLanguage, TitleScreenSpeaksTheChosenLanguage) {
+    EXPECT_EQ(Normalised(Text(Controls().message)).toStdString(), GetParam().message);
+    EXPECT_EQ(Normalised(Text(Controls().input)).toStdString(), GetParam().input);
+}
+
+constexpr char kJapaneseTitle[] = "～　Dezuruva　～";
+constexpr char kJapaneseHint[] = "［ファイル］－［ゲーム開始］にてスタートです。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, RealWindowLanguage,
+    ::testing::Values(
+        LanguageCase{"C", {{"LANG", "C"}, {"LANGUAGE", ""}, {"LC_ALL", ""}}, {}, kJapaneseTitle, kJapaneseHint},
+        LanguageCase{
+            "Japanese", {{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}}, {}, kJapaneseTitle, kJapaneseHint},
+        LanguageCase{"EnglishAskedForJapanese",
+                     {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}},
+                     {"--language", "ja"},
+                     kJapaneseTitle,
+                     kJapaneseHint},
+        LanguageCase{"English",
+                     {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}},
+                     {},
+                     "~ Dezuruva ~",
+                     "Choose [File] - [Start game] to begin."}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

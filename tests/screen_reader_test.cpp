@@ -16,7 +16,9 @@
 
 #include "engine/advlib.h"
 #include "script/tour.h"
+#include "support/japanese.h"
 #include "support/window_fixture.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -191,6 +193,55 @@ TEST_F(ScreenReader, KeysSayItAgainWithoutLosingTheLine) {
         EXPECT_EQ(form->Text2->cursorPosition(), 4);
     }
     EXPECT_EQ(advlib::SceneNo, 111) << "no step of the game";
+}
+
+// A blind player who reads English hears the whole game in English: every
+// announcement, the picture's words and name, and F2 and F3, with the
+// window's accessible texts in English.
+class ScreenReaderInEnglish : public ScreenReader {
+protected:
+    void SetUp() override {
+        language::Use(language::Language::English);
+        ASSERT_EQ(language::Current(), language::Language::English);
+        ScreenReader::SetUp();
+    }
+    void TearDown() override {
+        ScreenReader::TearDown();
+        language::Use(language::Language::Japanese);
+    }
+};
+
+TEST_F(ScreenReaderInEnglish, TheWholeGameIsToldInEnglish) {
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(Picture()->text(QAccessible::Name), "Picture");
+    std::size_t told = 0;
+    for (const script::TourStep& step : script::WholeGame()) {
+        if (std::string(step.step) == "title") continue;
+        SCOPED_TRACE(step.step);
+        heard = {};
+        Play(step.step);
+        told += heard.announced.size();
+        for (const QString& said : heard.announced) EXPECT_FALSE(HasJapanese(said)) << said.toStdString();
+        const QString words = Picture()->text(QAccessible::Description);
+        EXPECT_FALSE(words.isEmpty());
+        EXPECT_FALSE(HasJapanese(words)) << words.toStdString();
+        // F2 and F3, from the input line.
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3}) {
+            heard = {};
+            QTest::keyClick(form->Text2, key);
+            Settle();
+            ASSERT_EQ(heard.announced.size(), 1u);
+            EXPECT_FALSE(HasJapanese(heard.announced[0])) << heard.announced[0].toStdString();
+        }
+        if (std::string(step.step) == "cmd open strongbox") {
+            EXPECT_TRUE(words.contains("814-9002")) << words.toStdString();
+        }
+        if (std::string(step.step) == "cmd take money") {
+            EXPECT_TRUE(words.contains("Wife: \"And what were you going to do with that money?\""))
+                << words.toStdString();
+        }
+    }
+    EXPECT_GT(told, script::WholeGame().size() - 2);
 }
 
 }  // namespace

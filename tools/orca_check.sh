@@ -6,7 +6,8 @@
 # debug log) against what the game means to say at each step (build/told):
 # each step's last message spoken, never the default answer ahead of it,
 # the strongbox's memo and the mirror's lettering reachable with F3.
-#   tools/orca_check.sh [OUT_DIR]    (default: a new folder under /tmp)
+#   tools/orca_check.sh [OUT_DIR [LANGUAGE]]   (default: a new folder under /tmp, ja; en plays
+#   the English edition)
 # Writes OUT_DIR/transcript.txt and OUT_DIR/speech.txt; exits non-zero when
 # a check fails.  Not part of test.sh: it needs Orca, and takes a few minutes.
 set -euo pipefail
@@ -17,6 +18,7 @@ install_missing orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core 
   xvfb openbox xdotool x11-utils
 [ -x "$here/build/divudovud" ] && [ -x "$here/build/told" ] || "$here/tools/setup.sh" >/dev/null
 out=${1:-$(mktemp -d /tmp/orca-check.XXXXXX)}
+lang=${2:-ja}
 mkdir -p "$out"
 
 # shellcheck source=desktop.sh
@@ -58,5 +60,5 @@ orca_pid=$!
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
 grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" || { echo "Orca did not start" >&2; cat "$DESKTOP_DIR/orca.out" >&2; exit 1; }
 
-"$here/build/told" >"$out/told.tsv" 2>/dev/null
-/usr/bin/python3 "$here/tools/orca_play.py" "$here/build/divudovud" "$out/told.tsv" "$log" "$out"
+"$here/build/told" --language "$lang" >"$out/told.tsv" 2>/dev/null
+/usr/bin/python3 "$here/tools/orca_play.py" "$here/build/divudovud" "$out/told.tsv" "$log" "$out" "$lang"

@@ -2,15 +2,18 @@
 """Plays a whole game in the real window at a person's pace while Orca
 listens, and checks Orca's SPEECH OUTPUT lines step by step against what the
 game means to say (the told tool's lines).  Run by tools/orca_check.sh, on
-its desktop: orca_play.py GAME TOLD_TSV ORCA_LOG OUT_DIR"""
+its desktop: orca_play.py GAME TOLD_TSV ORCA_LOG OUT_DIR [LANGUAGE]"""
 import re
 import subprocess
 import sys
 import time
 
 game, told_file, log_file, out_dir = sys.argv[1:5]
-DEFAULT = "それは、できません。"
-LOOK_110 = "ドア(door)，カレンダー(calender)があります。"
+language = sys.argv[5] if len(sys.argv) > 5 else "ja"
+DEFAULT, LOOK_110, WIFE = {
+    "ja": ("それは、できません。", "ドア(door)，カレンダー(calender)があります。", "妻の声"),
+    "en": ("You can't do that.", "There's a door (door) and a calendar (calender).", "Wife's voice"),
+}[language]
 
 
 def sh(*args):
@@ -76,7 +79,7 @@ with open(told_file, encoding="utf-8") as f:
             step, message, said, view = (row.split("\t") + ["", "", ""])[:4]
             told.append((step, message, said, view))
 
-proc = subprocess.Popen([game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+proc = subprocess.Popen([game, "--language", language], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 try:
     win = None
     t = time.time()
@@ -119,7 +122,7 @@ try:
             box = None
             while time.time() - t < 8 and not box:
                 for w in windows(proc.pid):
-                    if sh("xdotool", "getwindowname", w).strip() == "妻の声":
+                    if sh("xdotool", "getwindowname", w).strip() == WIFE:
                         box = w
                 time.sleep(0.2)
             time.sleep(1.5)

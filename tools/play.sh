@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 source "$here/tools/packages.sh"
-install_missing cmake make g++ qt6-base-dev fonts-ipafont-gothic
+install_missing cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic
 # Where GoogleTest is installed the tests stay configured as tools/test.sh
 # left them; without it the build folder is for the game alone.
 testing=OFF

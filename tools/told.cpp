@@ -1,13 +1,16 @@
 // Plays a whole game headless and prints what a screen reader is told at
 // each step, as the game's window tells it:
-//   told   -> one line a step: STEP <tab> MESSAGE LINE <tab> SAID <tab> PICTURE IN WORDS
+//   told [--language ja|en]   -> one line a step: STEP <tab> MESSAGE LINE <tab> SAID <tab> PICTURE IN WORDS
+// in the language the game would speak on this desktop, or the one named.
 // tools/orca_check.sh compares what Orca says with it.
 #include <QGuiApplication>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/advlib.h"
 #include "script/tour.h"
 #include "ui/image_platform.h"
+#include "ui/language.h"
 #include "ui/narrator.h"
 
 namespace {
@@ -15,6 +18,10 @@ namespace {
 // The offscreen window, telling a narrator what the game does to it.
 class NarratedPlatform : public Narrated<ImagePlatform> {
 public:
+    // The texts in the language spoken, as the window shows and tells them.
+    void SetMessageText(const std::string& text) override { Narrated::SetMessageText(language::Text(text)); }
+    void PrintText(const std::string& text) override { Narrated::PrintText(language::Text(text)); }
+
     void ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) override {
         // What came before the box is said before it, as the window does.
         const std::string said = narrator.EndTurn().said;
@@ -29,8 +36,11 @@ public:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const auto named = argc > 2 && std::string_view(argv[1]) == "--language" ? language::Named(argv[2]) : std::nullopt;
+    language::Use(named ? *named : language::Desktop());
     advlib::ResetState();
     NarratedPlatform window;
+    if (language::Current() == language::Language::English) window.narrator.translate = language::Words;
     advlib::SetPlatform(&window);
     for (const script::TourStep& step : script::WholeGame()) {
         script::PlayStep(step.step);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/game_text.h"
 #include "engine/scene_table.h"
 
 namespace advlib {
@@ -51,7 +52,16 @@ void RunSceneAgain() {
 }
 
 void DoCommand(const std::string& text) {
-    Window().SetMessageText("それは、できません。");
+    //: Glossary of the game's words, for every text of the game: the player
+    //: is "you" (a husband, grumbling as "I" and "my wife"); 妻 = my wife /
+    //: Wife; ヘソクリ = hidden savings; 冷蔵庫 = refrigerator; 流し = sink;
+    //: 押入 = closet; 金庫 = safe; 絵本 = picture book; 洋室 = the western
+    //: room; ダイニングキッチン = the dining-kitchen; ヒント = Hint; sounds as
+    //: English onomatopoeia (ｶﾞﾁｬｯ = Clunk, ﾌﾟﾂｯ = Click, ガンッ = Bonk);
+    //: money in yen.  Words in Latin letters (look, door, red_key, 814-9002)
+    //: are what the player types: keep them as they are, also in brackets.
+    //: ASCII punctuation only; a message must fit its one line.
+    Window().SetMessageText(QT_TRANSLATE_NOOP("game", "それは、できません。"));
     if (!text.empty()) {
         for (int row = 0; row < kRows; ++row) {
             if (Cmd[row] == text) {
@@ -97,19 +107,19 @@ void Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/) {
         case kKeyEnter: DoCommand(Window().InputText()); return;
         case kKeyLeft:
             exit = GoLeft;
-            message = "左を向きました。";
+            message = QT_TRANSLATE_NOOP("game", "左を向きました。");
             break;
         case kKeyUp:
             exit = GoFront;
-            message = "前進しました。";
+            message = QT_TRANSLATE_NOOP("game", "前進しました。");
             break;
         case kKeyRight:
             exit = GoRight;
-            message = "右を向きました。";
+            message = QT_TRANSLATE_NOOP("game", "右を向きました。");
             break;
         case kKeyDown:
             exit = GoBack;
-            message = "後ろを向きました。";
+            message = QT_TRANSLATE_NOOP("game", "後ろを向きました。");
             break;
         default: return;
     }

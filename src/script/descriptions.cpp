@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/game_text.h"
 #include "script/dining_kitchen_pictures.h"
 #include "script/ending_pictures.h"
 #include "script/phone_and_pc_pictures.h"
@@ -26,121 +27,151 @@ struct Words {
 
 const Words kWords[] = {
     // The title screen: the three strings of lettering read as one name.
-    {pictures::Title1, "title", "タイトル画面です。中抜きの大きな文字で「Divu」と書かれています。"},
-    {pictures::Title2, "title", "タイトル画面です。中抜きの大きな文字で「Divudov」と書かれています。"},
+    //: The words of the pictures, said by a screen reader, one sentence
+    //: after another: what is drawn, with every clue spelled out as drawn
+    //: (the calendar's 17, the memo's digits, the mirror's letters as seen).
+    {pictures::Title1, "title",
+     QT_TRANSLATE_NOOP("game", "タイトル画面です。中抜きの大きな文字で「Divu」と書かれています。")},
+    {pictures::Title2, "title",
+     QT_TRANSLATE_NOOP("game", "タイトル画面です。中抜きの大きな文字で「Divudov」と書かれています。")},
     {pictures::Title3, "title",
-     "タイトル画面です。中抜きの大きな文字で「Divudovud」と書かれ、その上に煙突のある小さな家の絵があります。"},
+     QT_TRANSLATE_NOOP(
+         "game",
+         "タイトル画面です。中抜きの大きな文字で「Divudovud」と書かれ、その上に煙突のある小さな家の絵があります。")},
 
     // The dining-kitchen's door wall; the left leaf slides open.
-    {pictures::DoorWall, "wall", "ダイニングキッチンの、ドアの壁です。"},
-    {pictures::DoorWall, "door", "正面に二枚戸の引き戸があり、左右の戸に取っ手が付いています。"},
+    {pictures::DoorWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、ドアの壁です。")},
+    {pictures::DoorWall, "door",
+     QT_TRANSLATE_NOOP("game", "正面に二枚戸の引き戸があり、左右の戸に取っ手が付いています。")},
     {pictures::DoorWall, "calendar",
-     "その右にカレンダーが掛かっていて、丘と太陽の絵の下に、四角で囲んだ日付「17」があります。"},
-    {pictures::DoorHandleErase, "door", "引き戸の左の戸が開いています。"},
-    {pictures::DoorOpening, "door", "引き戸の左の戸が開いていて、隣の洋室の壁の時計と、台にのったテレビが見えます。"},
+     QT_TRANSLATE_NOOP("game",
+                       "その右にカレンダーが掛かっていて、丘と太陽の絵の下に、四角で囲んだ日付「17」があります。")},
+    {pictures::DoorHandleErase, "door", QT_TRANSLATE_NOOP("game", "引き戸の左の戸が開いています。")},
+    {pictures::DoorOpening, "door",
+     QT_TRANSLATE_NOOP("game", "引き戸の左の戸が開いていて、隣の洋室の壁の時計と、台にのったテレビが見えます。")},
 
     // The kitchen wall, the sink cabinet's loose door and the knife behind it.
-    {pictures::KitchenWall, "wall", "ダイニングキッチンの、台所の壁です。"},
-    {pictures::KitchenWall, "icebox", "左寄りに、上下に扉のある冷蔵庫があります。"},
+    {pictures::KitchenWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、台所の壁です。")},
+    {pictures::KitchenWall, "icebox", QT_TRANSLATE_NOOP("game", "左寄りに、上下に扉のある冷蔵庫があります。")},
     {pictures::KitchenWall, "cooker",
-     "その右の流し台には、ガスコンロと、蛇口の付いた流しがあります。"
-     "コンロの上には換気扇のフード、右上には窓があります。"},
-    {pictures::KitchenWall, "sink", "流し台の下は、四枚の戸の戸棚です。"},
-    {pictures::SinkHandle, "sinkdoor", "戸はどれも閉まっています。"},
-    {pictures::SinkHandleErase, "sinkdoor", "流し台の左から二枚目の戸が外れています。"},
-    {pictures::SinkDoorOnFloor, "sinkdoor", "流し台の左から二枚目の戸が外れて、床に落ちています。"},
-    {pictures::Knife, "knife", "外れた戸のそばの床に、ナイフがあります。"},
-    {pictures::KnifeErase, "knife", "床のナイフは、もうありません。"},
+     QT_TRANSLATE_NOOP("game",
+                       "その右の流し台には、ガスコンロと、蛇口の付いた流しがあります。"
+                       "コンロの上には換気扇のフード、右上には窓があります。")},
+    {pictures::KitchenWall, "sink", QT_TRANSLATE_NOOP("game", "流し台の下は、四枚の戸の戸棚です。")},
+    {pictures::SinkHandle, "sinkdoor", QT_TRANSLATE_NOOP("game", "戸はどれも閉まっています。")},
+    {pictures::SinkHandleErase, "sinkdoor", QT_TRANSLATE_NOOP("game", "流し台の左から二枚目の戸が外れています。")},
+    {pictures::SinkDoorOnFloor, "sinkdoor",
+     QT_TRANSLATE_NOOP("game", "流し台の左から二枚目の戸が外れて、床に落ちています。")},
+    {pictures::Knife, "knife", QT_TRANSLATE_NOOP("game", "外れた戸のそばの床に、ナイフがあります。")},
+    {pictures::KnifeErase, "knife", QT_TRANSLATE_NOOP("game", "床のナイフは、もうありません。")},
 
     // The refrigerator's lower door, the cake and the key in it.
-    {pictures::IceboxDoorErase, "icebox", "冷蔵庫の下の扉が開いています。"},
-    {pictures::OpenIcebox, "icebox", "冷蔵庫の下の扉が開いていて、中の棚と野菜室、扉の内側のポケットが見えます。"},
-    {pictures::OpenIcebox, "shelf", "冷蔵庫の棚は空っぽです。"},
-    {pictures::Cake, "shelf", "冷蔵庫の真ん中の棚に、お皿にのったケーキがあります。"},
-    {pictures::CakeErase, "shelf", "冷蔵庫のケーキは無くなりました。"},
-    {pictures::BlueKeyOnShelf, "key", "ケーキのあった棚に、カギが一本あります。"},
-    {pictures::BlueKeyErase, "shelf", "冷蔵庫の棚は空っぽです。"},
+    {pictures::IceboxDoorErase, "icebox", QT_TRANSLATE_NOOP("game", "冷蔵庫の下の扉が開いています。")},
+    {pictures::OpenIcebox, "icebox",
+     QT_TRANSLATE_NOOP("game", "冷蔵庫の下の扉が開いていて、中の棚と野菜室、扉の内側のポケットが見えます。")},
+    {pictures::OpenIcebox, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫の棚は空っぽです。")},
+    {pictures::Cake, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫の真ん中の棚に、お皿にのったケーキがあります。")},
+    {pictures::CakeErase, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫のケーキは無くなりました。")},
+    {pictures::BlueKeyOnShelf, "key", QT_TRANSLATE_NOOP("game", "ケーキのあった棚に、カギが一本あります。")},
+    {pictures::BlueKeyErase, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫の棚は空っぽです。")},
     {pictures::BlueKeyErase, "key", ""},
 
     // The entrance wall.
-    {pictures::EntranceWall, "wall", "ダイニングキッチンの、玄関の壁です。"},
-    {pictures::EntranceWall, "door", "左の奥まった所に、ノブとのぞき穴と郵便受けの付いた玄関のドアがあります。"},
+    {pictures::EntranceWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、玄関の壁です。")},
+    {pictures::EntranceWall, "door",
+     QT_TRANSLATE_NOOP("game", "左の奥まった所に、ノブとのぞき穴と郵便受けの付いた玄関のドアがあります。")},
     {pictures::EntranceWall, "bookcase",
-     "右に低い本棚があり、上下二段に本が並んでいて、上の段の一冊は斜めに傾いています。"},
-    {pictures::EntranceWall, "telephone", "本棚の上に、アンテナの付いたコードレス電話が立っています。"},
+     QT_TRANSLATE_NOOP("game", "右に低い本棚があり、上下二段に本が並んでいて、上の段の一冊は斜めに傾いています。")},
+    {pictures::EntranceWall, "telephone",
+     QT_TRANSLATE_NOOP("game", "本棚の上に、アンテナの付いたコードレス電話が立っています。")},
 
     // The desk wall: the computer's screen and the drawer.
-    {pictures::DeskWall, "wall", "ダイニングキッチンの、机の壁です。"},
-    {pictures::DeskWall, "pc", "机の上に、パソコンとマウスがあります。"},
-    {pictures::DeskWall, "screen", "パソコンの画面は真っ暗です。"},
-    {pictures::DeskWall, "drawers", "机の右側には、三段の引き出しがあります。"},
-    {pictures::ScreenText, "screen", "パソコンの画面に、「INPUT」、その下に「PASS」と表示されています。"},
-    {pictures::DeskCloseUp, "drawer", "開けた引き出しを、間近に上からのぞいています。"},
-    {pictures::DeskCloseUp, "inside", "中には何もありません。"},
-    {pictures::RedKey, "inside", "中に、カギが一本入っています。"},
-    {pictures::RedKeyErase, "inside", "引き出しのカギは無くなり、中は空っぽです。"},
+    {pictures::DeskWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、机の壁です。")},
+    {pictures::DeskWall, "pc", QT_TRANSLATE_NOOP("game", "机の上に、パソコンとマウスがあります。")},
+    {pictures::DeskWall, "screen", QT_TRANSLATE_NOOP("game", "パソコンの画面は真っ暗です。")},
+    {pictures::DeskWall, "drawers", QT_TRANSLATE_NOOP("game", "机の右側には、三段の引き出しがあります。")},
+    {pictures::ScreenText, "screen",
+     QT_TRANSLATE_NOOP("game", "パソコンの画面に、「INPUT」、その下に「PASS」と表示されています。")},
+    {pictures::DeskCloseUp, "drawer", QT_TRANSLATE_NOOP("game", "開けた引き出しを、間近に上からのぞいています。")},
+    {pictures::DeskCloseUp, "inside", QT_TRANSLATE_NOOP("game", "中には何もありません。")},
+    {pictures::RedKey, "inside", QT_TRANSLATE_NOOP("game", "中に、カギが一本入っています。")},
+    {pictures::RedKeyErase, "inside", QT_TRANSLATE_NOOP("game", "引き出しのカギは無くなり、中は空っぽです。")},
 
     // The western room's window wall and the television.
-    {pictures::WindowWall, "wall", "洋室の、窓の壁です。"},
-    {pictures::WindowWall, "clock", "左上の壁に丸い掛け時計があり、12時50分を指しています。"},
-    {pictures::WindowWall, "tv", "時計の右下には、二枚扉の台にのった、アンテナ付きのテレビがあります。"},
-    {pictures::WindowWall, "tvscreen", "テレビは消えています。"},
-    {pictures::WindowWall, "window", "右には二枚ガラスの窓があり、その左にカーテンが束ねてあります。"},
+    {pictures::WindowWall, "wall", QT_TRANSLATE_NOOP("game", "洋室の、窓の壁です。")},
+    {pictures::WindowWall, "clock",
+     QT_TRANSLATE_NOOP("game", "左上の壁に丸い掛け時計があり、12時50分を指しています。")},
+    {pictures::WindowWall, "tv",
+     QT_TRANSLATE_NOOP("game", "時計の右下には、二枚扉の台にのった、アンテナ付きのテレビがあります。")},
+    {pictures::WindowWall, "tvscreen", QT_TRANSLATE_NOOP("game", "テレビは消えています。")},
+    {pictures::WindowWall, "window",
+     QT_TRANSLATE_NOOP("game", "右には二枚ガラスの窓があり、その左にカーテンが束ねてあります。")},
     {pictures::TvFace, "tvscreen",
-     "テレビの画面に、ツンツン頭の男の人が目を細め、歯を見せてニッと笑う顔が映っています。"},
+     QT_TRANSLATE_NOOP("game", "テレビの画面に、ツンツン頭の男の人が目を細め、歯を見せてニッと笑う顔が映っています。")},
 
     // The closet wall: the right panel, the pillow and the key in it.
-    {pictures::ClosetWall, "wall", "洋室の、押入の壁です。"},
-    {pictures::ClosetWall, "closet", "大きな押入があり、左右二枚のふすまは閉まっています。"},
-    {pictures::ClosetHandleErase, "closet", "押入の右のふすまが開いています。"},
+    {pictures::ClosetWall, "wall", QT_TRANSLATE_NOOP("game", "洋室の、押入の壁です。")},
+    {pictures::ClosetWall, "closet", QT_TRANSLATE_NOOP("game", "大きな押入があり、左右二枚のふすまは閉まっています。")},
+    {pictures::ClosetHandleErase, "closet", QT_TRANSLATE_NOOP("game", "押入の右のふすまが開いています。")},
     {pictures::OpenCloset, "closet",
-     "押入の右のふすまが開いていて、上の段にたたんだ布団、その上に枕があります。下の段は空いています。"},
-    {pictures::PillowTear, "pillow", "枕は引き裂かれています。"},
-    {pictures::YellowKey, "key", "裂けた枕のそばの布団の上に、カギが一本あります。"},
-    {pictures::YellowKeyErase, "key", "布団の上のカギは、もうありません。"},
+     QT_TRANSLATE_NOOP(
+         "game", "押入の右のふすまが開いていて、上の段にたたんだ布団、その上に枕があります。下の段は空いています。")},
+    {pictures::PillowTear, "pillow", QT_TRANSLATE_NOOP("game", "枕は引き裂かれています。")},
+    {pictures::YellowKey, "key", QT_TRANSLATE_NOOP("game", "裂けた枕のそばの布団の上に、カギが一本あります。")},
+    {pictures::YellowKeyErase, "key", QT_TRANSLATE_NOOP("game", "布団の上のカギは、もうありません。")},
 
     // The western room's door wall, and the strongbox behind its picture.
-    {pictures::DoorWallWest, "wall", "洋室の、ドアの壁です。"},
+    {pictures::DoorWallWest, "wall", QT_TRANSLATE_NOOP("game", "洋室の、ドアの壁です。")},
     {pictures::DoorWallWest, "picture",
-     "左寄りに、額に入った農家の絵が掛かっています。丘の上の家と、一本の木の絵です。"},
-    {pictures::DoorWallWest, "door", "その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。"},
-    {pictures::WestDoorHandleErase, "door", "引き戸の右の戸が開いています。"},
+     QT_TRANSLATE_NOOP("game", "左寄りに、額に入った農家の絵が掛かっています。丘の上の家と、一本の木の絵です。")},
+    {pictures::DoorWallWest, "door",
+     QT_TRANSLATE_NOOP("game", "その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。")},
+    {pictures::WestDoorHandleErase, "door", QT_TRANSLATE_NOOP("game", "引き戸の右の戸が開いています。")},
     {pictures::WestDoorOpening, "door",
-     "引き戸の右の戸が開いていて、隣のダイニングキッチンの奥の壁と、横板の並んだ家具の端が見えます。"},
-    {pictures::FrameErase, "picture", "絵は元の場所にありません。"},
-    {pictures::FrameMoved, "picture", "額に入った農家の絵が、右にずらしてあります。"},
-    {pictures::Strongbox, "strongbox", "絵のあった所の壁に、小さな金庫が見えます。"},
+     QT_TRANSLATE_NOOP(
+         "game", "引き戸の右の戸が開いていて、隣のダイニングキッチンの奥の壁と、横板の並んだ家具の端が見えます。")},
+    {pictures::FrameErase, "picture", QT_TRANSLATE_NOOP("game", "絵は元の場所にありません。")},
+    {pictures::FrameMoved, "picture", QT_TRANSLATE_NOOP("game", "額に入った農家の絵が、右にずらしてあります。")},
+    {pictures::Strongbox, "strongbox", QT_TRANSLATE_NOOP("game", "絵のあった所の壁に、小さな金庫が見えます。")},
     {pictures::StrongboxFront, "strongbox",
-     "金庫を間近に見ています。扉の真ん中にダイヤル、左に取っ手、下に三つのカギ穴が並んでいます。"},
-    {pictures::RedKeyTurned, "key1", "左のカギ穴に、カギが差してあります。"},
-    {pictures::BlueKeyTurned, "key2", "真ん中のカギ穴に、カギが差してあります。"},
-    {pictures::YellowKeyTurned, "key3", "右のカギ穴に、カギが差してあります。"},
-    {pictures::StrongboxOpen, "strongbox", "金庫の扉が右に開いていて、中の底にメモが一枚あります。"},
-    {pictures::StrongboxOpen, "memo", "メモには、線で描いた数字で「814-9002」と書いてあります。"},
+     QT_TRANSLATE_NOOP("game",
+                       "金庫を間近に見ています。扉の真ん中にダイヤル、左に取っ手、下に三つのカギ穴が並んでいます。")},
+    {pictures::RedKeyTurned, "key1", QT_TRANSLATE_NOOP("game", "左のカギ穴に、カギが差してあります。")},
+    {pictures::BlueKeyTurned, "key2", QT_TRANSLATE_NOOP("game", "真ん中のカギ穴に、カギが差してあります。")},
+    {pictures::YellowKeyTurned, "key3", QT_TRANSLATE_NOOP("game", "右のカギ穴に、カギが差してあります。")},
+    {pictures::StrongboxOpen, "strongbox",
+     QT_TRANSLATE_NOOP("game", "金庫の扉が右に開いていて、中の底にメモが一枚あります。")},
+    {pictures::StrongboxOpen, "memo",
+     QT_TRANSLATE_NOOP("game", "メモには、線で描いた数字で「814-9002」と書いてあります。")},
 
     // The mirror wall and the mirror close up: the lettering as it is seen,
     // written mirror-wise.
-    {pictures::MirrorWall, "wall", "洋室の、鏡の壁です。"},
+    {pictures::MirrorWall, "wall", QT_TRANSLATE_NOOP("game", "洋室の、鏡の壁です。")},
     {pictures::MirrorWall, "mirror",
-     "左に細長い棚があり、その右に背の高い姿見が立っています。"
-     "鏡のガラスには光の筋と、口紅の小さな文字のようなものが見えます。"},
-    {pictures::MirrorWall, "sofa", "右には、低いソファがあります。"},
+     QT_TRANSLATE_NOOP("game",
+                       "左に細長い棚があり、その右に背の高い姿見が立っています。"
+                       "鏡のガラスには光の筋と、口紅の小さな文字のようなものが見えます。")},
+    {pictures::MirrorWall, "sofa", QT_TRANSLATE_NOOP("game", "右には、低いソファがあります。")},
     {pictures::MirrorLettering, "mirror",
-     "鏡のガラスを間近に見ています。右の端に鏡の縁があり、ガラスに光の筋が何本か走っています。"},
+     QT_TRANSLATE_NOOP("game",
+                       "鏡のガラスを間近に見ています。右の端に鏡の縁があり、ガラスに光の筋が何本か走っています。")},
     {pictures::MirrorLettering, "letters",
-     "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。"
-     "左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、"
-     "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。"},
+     QT_TRANSLATE_NOOP("game",
+                       "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。"
+                       "左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、"
+                       "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。")},
 
     // The picture book and the last screen.
     {pictures::PictureBook, "book",
-     "開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。"
-     "右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。"},
-    {pictures::Fin, "fin", "筆記体で大きく「Fin」と書かれています。"},
+     QT_TRANSLATE_NOOP(
+         "game",
+         "開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。"
+         "右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。")},
+    {pictures::Fin, "fin", QT_TRANSLATE_NOOP("game", "筆記体で大きく「Fin」と書かれています。")},
 };
 
 // What an empty picture area shows.
-constexpr char kNoPicture[] = "絵はありません。";
+constexpr char kNoPicture[] = QT_TRANSLATE_NOOP("game", "絵はありません。");
 
 struct Part {
     std::string_view name;
@@ -160,8 +191,8 @@ void Put(std::vector<Part>& view, const Words& words) {
 
 }  // namespace
 
-std::string DescribeView(const std::vector<std::string>& drawings) {
-    if (drawings.empty()) return kNoPicture;
+std::string DescribeView(const std::vector<std::string>& drawings, Translate translate) {
+    if (drawings.empty()) return translate ? translate(kNoPicture) : kNoPicture;
     std::vector<Part> view;
     for (const std::string& drawing : drawings) {
         for (const Words& words : kWords) {
@@ -169,7 +200,15 @@ std::string DescribeView(const std::vector<std::string>& drawings) {
         }
     }
     std::string text;
-    for (const Part& part : view) text += part.words;
+    for (const Part& part : view) {
+        if (!translate) {
+            text += part.words;
+            continue;
+        }
+        // Sentences in Latin letters are kept apart by a blank.
+        if (!text.empty() && static_cast<unsigned char>(text.back()) < 0x80) text += ' ';
+        text += translate(std::string(part.words).c_str());
+    }
     return text;
 }
 

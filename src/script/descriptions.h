@@ -8,9 +8,13 @@
 
 namespace script {
 
+// The words of a part in another language than the game's Japanese.
+using Translate = std::string (*)(const char* japanese);
+
 // What the picture area shows, in Japanese, after these picture strings were
 // drawn on it (in order) since it was last cleared; the clues drawn are spelled out.
-std::string DescribeView(const std::vector<std::string>& drawings);
+// With `translate`, each part in its words, one sentence after another.
+std::string DescribeView(const std::vector<std::string>& drawings, Translate translate = nullptr);
 
 // Whether a picture string has words of its own (every string a scene draws does).
 bool HasWords(const std::string& picture);

@@ -13,15 +13,18 @@ void Scene110() {
     Exits(120, 140, 0, 130);
     ClearPicture();
     DrawPicture(pictures::DoorWall);
-    Message("[ヒント：lookと入力して見てください。 ※半角小文字]");
-    Row(0, "look", "ドア(door)，カレンダー(calender)があります。", 0);
-    Row(1, "look door", "カギはかかっていません。", 0);
-    Row(2, "look calender", "カレンダーの９月１７日に、印が付いています。妻の誕生日です。", 0);
-    Row(3, "open door", "ドアを開けました。", 111);
-    Row(4, "move calender", "カレンダーの裏には、何もありません。", 0);
-    Row(5, "kick door", "ガンッ！ 足が痛いです。", 0);
-    Row(6, "move door", "ドアを開ける場合は、move じゃなくて、open です。", 0);
-    Row(7, "take calender", "釘でとめられているので、取れません。", 0);
+    Message(QT_TRANSLATE_NOOP("game", "[ヒント：lookと入力して見てください。 ※半角小文字]"));
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "ドア(door)，カレンダー(calender)があります。"), 0);
+    Row(1, "look door", QT_TRANSLATE_NOOP("game", "カギはかかっていません。"), 0);
+    //: The month and the day, month first, are the voicemail's PIN: name
+    //: them in words, not as the four digits.
+    Row(2, "look calender", QT_TRANSLATE_NOOP("game", "カレンダーの９月１７日に、印が付いています。妻の誕生日です。"),
+        0);
+    Row(3, "open door", QT_TRANSLATE_NOOP("game", "ドアを開けました。"), 111);
+    Row(4, "move calender", QT_TRANSLATE_NOOP("game", "カレンダーの裏には、何もありません。"), 0);
+    Row(5, "kick door", QT_TRANSLATE_NOOP("game", "ガンッ！ 足が痛いです。"), 0);
+    Row(6, "move door", QT_TRANSLATE_NOOP("game", "ドアを開ける場合は、move じゃなくて、open です。"), 0);
+    Row(7, "take calender", QT_TRANSLATE_NOOP("game", "釘でとめられているので、取れません。"), 0);
 }
 
 // The left leaf slides away: the western room through the opening.
@@ -37,20 +40,20 @@ void Scene120() {
     Exits(130, 110, 0, 140);
     ClearPicture();
     DrawPicture(pictures::KitchenWall);
-    Row(0, "look", "流し(sink)，冷蔵庫(icebox)があります。", 0);
-    Row(1, "look sink", "きれいに掃除されています。", 0);
-    Row(2, "look icebox", "ウイーンと鳴っています。", 0);
-    Row(3, "open icebox", "冷蔵庫を開けました。", 121);
-    Row(10, "move icebox", "うーん．．． 重くて動きません。", 0);
-    Row(11, "move sink", "．．． 絶対に無理です！", 0);
-    Row(12, "kick icebox", "ガンッ！ 足をくじきそうになりました。", 0);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "流し(sink)，冷蔵庫(icebox)があります。"), 0);
+    Row(1, "look sink", QT_TRANSLATE_NOOP("game", "きれいに掃除されています。"), 0);
+    Row(2, "look icebox", QT_TRANSLATE_NOOP("game", "ウイーンと鳴っています。"), 0);
+    Row(3, "open icebox", QT_TRANSLATE_NOOP("game", "冷蔵庫を開けました。"), 121);
+    Row(10, "move icebox", QT_TRANSLATE_NOOP("game", "うーん．．． 重くて動きません。"), 0);
+    Row(11, "move sink", QT_TRANSLATE_NOOP("game", "．．． 絶対に無理です！"), 0);
+    Row(12, "kick icebox", QT_TRANSLATE_NOOP("game", "ガンッ！ 足をくじきそうになりました。"), 0);
     if (!Holds(3, "knife")) {
         DrawPicture(pictures::SinkHandle);
-        Row(5, "open sink", "中で何かが引っかかっているので開きません。", 0);
-        Row(6, "kick sink", "戸が外れました。ナイフ(knife)が出てきました。", 125);
+        Row(5, "open sink", QT_TRANSLATE_NOOP("game", "中で何かが引っかかっているので開きません。"), 0);
+        Row(6, "kick sink", QT_TRANSLATE_NOOP("game", "戸が外れました。ナイフ(knife)が出てきました。"), 125);
     } else {
         DrawPicture(pictures::SinkDoorOnFloor);
-        Row(1, "look sink", "戸が外れています。", 0);
+        Row(1, "look sink", QT_TRANSLATE_NOOP("game", "戸が外れています。"), 0);
     }
 }
 
@@ -60,11 +63,11 @@ void Scene121() {
     DrawPicture(pictures::OpenIcebox);
     if (!Holds(1, "blue_key")) {
         DrawPicture(pictures::Cake);
-        Row(2, "look icebox", "チーズケーキ(cake)があります。妻の大好物です。");
-        Row(3, "look cake", "おいしそうです。", 0);
-        Row(4, "eat cake", "ガリッ！　中から青いカギ(blue_key)がでてきました。", 122);
+        Row(2, "look icebox", QT_TRANSLATE_NOOP("game", "チーズケーキ(cake)があります。妻の大好物です。"));
+        Row(3, "look cake", QT_TRANSLATE_NOOP("game", "おいしそうです。"), 0);
+        Row(4, "eat cake", QT_TRANSLATE_NOOP("game", "ガリッ！　中から青いカギ(blue_key)がでてきました。"), 122);
     } else {
-        Row(2, "look icebox", "空っぽです。");
+        Row(2, "look icebox", QT_TRANSLATE_NOOP("game", "空っぽです。"));
     }
 }
 
@@ -72,9 +75,9 @@ void Scene121() {
 void Scene122() {
     DrawPicture(pictures::CakeErase);
     DrawPicture(pictures::BlueKeyOnShelf);
-    Row(3, "look blue_key", "鉄でできています。");
-    Row(4, "take blue_key", "青いカギを取りました。", 123);
-    Row(2, "look icebox", "空っぽです。");
+    Row(3, "look blue_key", QT_TRANSLATE_NOOP("game", "鉄でできています。"));
+    Row(4, "take blue_key", QT_TRANSLATE_NOOP("game", "青いカギを取りました。"), 123);
+    Row(2, "look icebox", QT_TRANSLATE_NOOP("game", "空っぽです。"));
 }
 
 // The blue key is taken.
@@ -88,9 +91,9 @@ void Scene125() {
     DrawPicture(pictures::SinkHandleErase);
     DrawPicture(pictures::SinkDoorOnFloor);
     DrawPicture(pictures::Knife);
-    Row(6, "take knife", "ナイフを取りました。", 126);
-    Row(7, "look knife", "果物ナイフです。よく切れそうです。");
-    Row(1, "look sink", "戸が外れています。");
+    Row(6, "take knife", QT_TRANSLATE_NOOP("game", "ナイフを取りました。"), 126);
+    Row(7, "look knife", QT_TRANSLATE_NOOP("game", "果物ナイフです。よく切れそうです。"));
+    Row(1, "look sink", QT_TRANSLATE_NOOP("game", "戸が外れています。"));
 }
 
 // The knife is taken.
@@ -105,17 +108,18 @@ void Scene130() {
     Exits(140, 120, 0, 110);
     ClearPicture();
     DrawPicture(pictures::EntranceWall);
-    Row(0, "look", "本棚(bookcase)，電話(telephone)，ドア(door)があります。", 0);
-    Row(1, "look bookcase", "本が、いっぱいあります。", 0);
-    Row(2, "look telephone", "コードレスです。", 0);
-    Row(3, "use telephone", "電話番号を入力して下さい。", 131);
-    Row(4, "read picturebook", "絵本の中に、ヘソクリ(money)がありました！　なんと、１２万７千円もあります。", 139);
-    Row(5, "look door", "玄関のドアです。カギは、開いています。", 0);
-    Row(6, "open door", "あきらめて、外に出るのですか？", 0);
-    Row(7, "look picturebook", "コッペパンマンの絵本があります。", 0);
-    Row(8, "move telephone", "電話の下には、何もありません。", 0);
-    Row(9, "move bookcase", "本がいっぱい詰まっているので、動かせません。", 0);
-    Row(10, "kick door", "近所迷惑なので、やめときましょう。", 0);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "本棚(bookcase)，電話(telephone)，ドア(door)があります。"), 0);
+    Row(1, "look bookcase", QT_TRANSLATE_NOOP("game", "本が、いっぱいあります。"), 0);
+    Row(2, "look telephone", QT_TRANSLATE_NOOP("game", "コードレスです。"), 0);
+    Row(3, "use telephone", QT_TRANSLATE_NOOP("game", "電話番号を入力して下さい。"), 131);
+    Row(4, "read picturebook",
+        QT_TRANSLATE_NOOP("game", "絵本の中に、ヘソクリ(money)がありました！　なんと、１２万７千円もあります。"), 139);
+    Row(5, "look door", QT_TRANSLATE_NOOP("game", "玄関のドアです。カギは、開いています。"), 0);
+    Row(6, "open door", QT_TRANSLATE_NOOP("game", "あきらめて、外に出るのですか？"), 0);
+    Row(7, "look picturebook", QT_TRANSLATE_NOOP("game", "コッペパンマンの絵本があります。"), 0);
+    Row(8, "move telephone", QT_TRANSLATE_NOOP("game", "電話の下には、何もありません。"), 0);
+    Row(9, "move bookcase", QT_TRANSLATE_NOOP("game", "本がいっぱい詰まっているので、動かせません。"), 0);
+    Row(10, "kick door", QT_TRANSLATE_NOOP("game", "近所迷惑なので、やめときましょう。"), 0);
 }
 
 // The desk wall: computer on a desk with a drawer pedestal.
@@ -124,16 +128,16 @@ void Scene140() {
     Exits(110, 130, 0, 120);
     ClearPicture();
     DrawPicture(pictures::DeskWall);
-    Row(0, "look", "パソコン(pc)，机(desk)があります。", 0);
-    Row(1, "look pc", "電源ボタン(button)があります。", 0);
-    Row(2, "look desk", "引き出し(drawer)があります。", 0);
-    Row(3, "push button", "パソコンが動きました。", 141);
-    Row(4, "look drawer", "カギが、かかっています。", 0);
-    Row(5, "open drawer", "開きません。", 0);
-    Row(6, "look button", "特に変わったところはありません。", 0);
-    Row(7, "move desk", "重くて、動かせません。", 0);
-    Row(8, "move pc", "何も見つかりません。", 0);
-    Row(9, "kick desk", "ガンッ！ クーッ．．． 机のカドで、小指を打ちました。", 0);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "パソコン(pc)，机(desk)があります。"), 0);
+    Row(1, "look pc", QT_TRANSLATE_NOOP("game", "電源ボタン(button)があります。"), 0);
+    Row(2, "look desk", QT_TRANSLATE_NOOP("game", "引き出し(drawer)があります。"), 0);
+    Row(3, "push button", QT_TRANSLATE_NOOP("game", "パソコンが動きました。"), 141);
+    Row(4, "look drawer", QT_TRANSLATE_NOOP("game", "カギが、かかっています。"), 0);
+    Row(5, "open drawer", QT_TRANSLATE_NOOP("game", "開きません。"), 0);
+    Row(6, "look button", QT_TRANSLATE_NOOP("game", "特に変わったところはありません。"), 0);
+    Row(7, "move desk", QT_TRANSLATE_NOOP("game", "重くて、動かせません。"), 0);
+    Row(8, "move pc", QT_TRANSLATE_NOOP("game", "何も見つかりません。"), 0);
+    Row(9, "kick desk", QT_TRANSLATE_NOOP("game", "ガンッ！ クーッ．．． 机のカドで、小指を打ちました。"), 0);
 }
 
 }  // namespace

@@ -18,31 +18,32 @@ void Scene139() {
     ClearPicture();
     DrawPicture(pictures::PictureBook);
     ClearCommands();
-    Row(0, "look money", "この金があれば、豪遊できます。　^O^)/", 0);
-    Row(1, "take money", "いただきまーす！", 990);
-    Row(2, "look", "ヘソクリ(money)があります。", 0);
+    Row(0, "look money", QT_TRANSLATE_NOOP("game", "この金があれば、豪遊できます。　^O^)/"), 0);
+    Row(1, "take money", QT_TRANSLATE_NOOP("game", "いただきまーす！"), 990);
+    Row(2, "look", QT_TRANSLATE_NOOP("game", "ヘソクリ(money)があります。"), 0);
 }
 
 // The wife comes home.
 void Scene990() {
-    advlib::Window().ShowMessageBox("妻の声", "「あなた、何してるの！」", advlib::BoxIcon::Warning);
+    advlib::Window().ShowMessageBox(QT_TRANSLATE_NOOP("game", "妻の声"),
+                                    QT_TRANSLATE_NOOP("game", "「あなた、何してるの！」"), advlib::BoxIcon::Warning);
     ClearPicture();
     Message("");
     ClearCommands();
-    Row(0, "look", "目の前に鬼神が立っています。", 0);
-    Row(1, "yes", "はい．．．．．", 991);
-    Row(2, "use knife", "無駄です。妻は合気道三段です。", 0);
-    Row(3, "no", "バシッ！　殴られました。", 0);
-    PrintAt(200, 400, "    <<< いつの間にか妻が帰っていました！ >>>");
-    PrintAt(200, 800, "妻「その、お金をどうする気？」");
-    PrintAt(200, 1200, "私「．．．．．．」");
-    PrintAt(200, 1700, "妻「キャー！　何で流しの戸がこわれてるの。」");
-    PrintAt(200, 2100, "妻「キャー！　何で枕が引き裂かれてるの。」");
-    PrintAt(200, 2500, "妻「キャー！　何でチーズケーキが無くなってるの！」");
-    PrintAt(200, 2900, "妻「○×☆★▼□§＠∞∞∞！！！！！！。」");
-    PrintAt(200, 3400, "妻「来月から、３ヶ月はこづかい無しです！　　いいわね！！」");
-    PrintAt(200, 4000, "私「．．．．．．」");
-    PrintAt(200, 4500, "    ［ヒント：yesと入力した方がいいですよ。］");
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "目の前に鬼神が立っています。"), 0);
+    Row(1, "yes", QT_TRANSLATE_NOOP("game", "はい．．．．．"), 991);
+    Row(2, "use knife", QT_TRANSLATE_NOOP("game", "無駄です。妻は合気道三段です。"), 0);
+    Row(3, "no", QT_TRANSLATE_NOOP("game", "バシッ！　殴られました。"), 0);
+    PrintAt(200, 400, QT_TRANSLATE_NOOP("game", "    <<< いつの間にか妻が帰っていました！ >>>"));
+    PrintAt(200, 800, QT_TRANSLATE_NOOP("game", "妻「その、お金をどうする気？」"));
+    PrintAt(200, 1200, QT_TRANSLATE_NOOP("game", "私「．．．．．．」"));
+    PrintAt(200, 1700, QT_TRANSLATE_NOOP("game", "妻「キャー！　何で流しの戸がこわれてるの。」"));
+    PrintAt(200, 2100, QT_TRANSLATE_NOOP("game", "妻「キャー！　何で枕が引き裂かれてるの。」"));
+    PrintAt(200, 2500, QT_TRANSLATE_NOOP("game", "妻「キャー！　何でチーズケーキが無くなってるの！」"));
+    PrintAt(200, 2900, QT_TRANSLATE_NOOP("game", "妻「○×☆★▼□§＠∞∞∞！！！！！！。」"));
+    PrintAt(200, 3400, QT_TRANSLATE_NOOP("game", "妻「来月から、３ヶ月はこづかい無しです！　　いいわね！！」"));
+    PrintAt(200, 4000, QT_TRANSLATE_NOOP("game", "私「．．．．．．」"));
+    PrintAt(200, 4500, QT_TRANSLATE_NOOP("game", "    ［ヒント：yesと入力した方がいいですよ。］"));
 }
 
 // The final screen.
@@ -51,8 +52,8 @@ void Scene991() {
     ClearPicture();
     DrawPicture(pictures::Fin);
     advlib::Window().SetPictureFontSize(12);
-    PrintAt(200, 3800, "※下記のホームページから、次作品等もダウンロードできます。");
-    PrintAt(200, 4100, "  是非、一度見に来てください。");
+    PrintAt(200, 3800, QT_TRANSLATE_NOOP("game", "※下記のホームページから、次作品等もダウンロードできます。"));
+    PrintAt(200, 4100, QT_TRANSLATE_NOOP("game", "  是非、一度見に来てください。"));
     PrintAt(800, 4500, kHomePage);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/advlib.h"
+#include "engine/game_text.h"
 #include "engine/scene_table.h"
 #include "picture/picture.h"
 #include "picture/picture_list.h"

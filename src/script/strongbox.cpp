@@ -11,9 +11,11 @@ void Scene232() {
     DrawPicture(pictures::FrameErase);
     DrawPicture(pictures::FrameMoved);
     DrawPicture(pictures::Strongbox);
-    Row(0, "look", "ドア(door)，絵(picture)，金庫(strongbox)があります。");
-    Row(5, "look strongbox", "カギ穴が３つあります。                        [ヒント：backで元の画面に戻ります]", 233);
-    Row(6, "open strongbox", "開きません。");
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "ドア(door)，絵(picture)，金庫(strongbox)があります。"));
+    Row(5, "look strongbox",
+        QT_TRANSLATE_NOOP("game", "カギ穴が３つあります。                        [ヒント：backで元の画面に戻ります]"),
+        233);
+    Row(6, "open strongbox", QT_TRANSLATE_NOOP("game", "開きません。"));
 }
 
 // The front of the strongbox: dial and three keyholes.
@@ -23,14 +25,14 @@ void Scene233() {
     ClearPicture();
     DrawPicture(pictures::StrongboxFront);
     Row(0, "back", "", 230);
-    Row(1, "look", "金庫(strongbox)があります。", 0);
-    Row(2, "look strongbox", "カギ穴が３つあります。", 0);
+    Row(1, "look", QT_TRANSLATE_NOOP("game", "金庫(strongbox)があります。"), 0);
+    Row(2, "look strongbox", QT_TRANSLATE_NOOP("game", "カギ穴が３つあります。"), 0);
     Row(3, "open strongbox", "", 237);
-    Answer(4, "ガチャッ！", 234);
+    Answer(4, QT_TRANSLATE_NOOP("game", "ガチャッ！"), 234);
     if (Holds(0, "red_key")) Command(4, "use red_key");
-    Answer(5, "ガチャッ！", 235);
+    Answer(5, QT_TRANSLATE_NOOP("game", "ガチャッ！"), 235);
     if (Holds(1, "blue_key")) Command(5, "use blue_key");
-    Answer(6, "ガチャッ！", 236);
+    Answer(6, QT_TRANSLATE_NOOP("game", "ガチャッ！"), 236);
     if (Holds(2, "yellow_key")) Command(6, "use yellow_key");
 }
 
@@ -55,14 +57,14 @@ void Scene236() {
 // Opening the strongbox: only with all three keys turned.
 void Scene237() {
     if (advlib::KeyCount < 3) {
-        Message("開きません。");
+        Message(QT_TRANSLATE_NOOP("game", "開きません。"));
         return;
     }
-    Message("金庫を開けました。");
+    Message(QT_TRANSLATE_NOOP("game", "金庫を開けました。"));
     ClearPicture();
     DrawPicture(pictures::StrongboxOpen);
-    Row(1, "look", "メモ(memo)があります。");
-    Row(3, "look memo", "数字かな？", 0);
+    Row(1, "look", QT_TRANSLATE_NOOP("game", "メモ(memo)があります。"));
+    Row(3, "look memo", QT_TRANSLATE_NOOP("game", "数字かな？"), 0);
 }
 
 }  // namespace

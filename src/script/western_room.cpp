@@ -13,25 +13,25 @@ void Scene210() {
     Exits(220, 240, 0, 230);
     ClearPicture();
     DrawPicture(pictures::WindowWall);
-    Row(0, "look", "テレビ(tv)，時計(clock)，窓(window)，カーテン(curtain)があります。", 0);
-    Row(1, "look tv", "電源ボタン(button)があります。", 0);
-    Row(2, "look clock", "12:50です。もうすぐ、「いただきます」が始まります。", 0);
-    Row(3, "look window", "カギがかかっています。", 0);
-    Row(4, "open window", "開きません。", 0);
-    Row(5, "look curtain", "地味な模様です。", 0);
-    Row(6, "push button", "テレビ(tv)がつきました。", 211);
-    Row(7, "move clock", "手がとどきません。", 0);
-    Row(8, "look button", "特に変わったところはありません。", 0);
-    Row(9, "move curtain", "昼間からカーテンを閉めるのですか？", 0);
-    Row(10, "kick window", "ガラスが割れそうなので、やめときましょう。", 0);
-    Row(11, "kick tv", "ブラウン管が割れそうなので、やめときましょう。", 0);
-    Row(12, "move tv", "台車が付いていないので、動きません。", 0);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "テレビ(tv)，時計(clock)，窓(window)，カーテン(curtain)があります。"), 0);
+    Row(1, "look tv", QT_TRANSLATE_NOOP("game", "電源ボタン(button)があります。"), 0);
+    Row(2, "look clock", QT_TRANSLATE_NOOP("game", "12:50です。もうすぐ、「いただきます」が始まります。"), 0);
+    Row(3, "look window", QT_TRANSLATE_NOOP("game", "カギがかかっています。"), 0);
+    Row(4, "open window", QT_TRANSLATE_NOOP("game", "開きません。"), 0);
+    Row(5, "look curtain", QT_TRANSLATE_NOOP("game", "地味な模様です。"), 0);
+    Row(6, "push button", QT_TRANSLATE_NOOP("game", "テレビ(tv)がつきました。"), 211);
+    Row(7, "move clock", QT_TRANSLATE_NOOP("game", "手がとどきません。"), 0);
+    Row(8, "look button", QT_TRANSLATE_NOOP("game", "特に変わったところはありません。"), 0);
+    Row(9, "move curtain", QT_TRANSLATE_NOOP("game", "昼間からカーテンを閉めるのですか？"), 0);
+    Row(10, "kick window", QT_TRANSLATE_NOOP("game", "ガラスが割れそうなので、やめときましょう。"), 0);
+    Row(11, "kick tv", QT_TRANSLATE_NOOP("game", "ブラウン管が割れそうなので、やめときましょう。"), 0);
+    Row(12, "move tv", QT_TRANSLATE_NOOP("game", "台車が付いていないので、動きません。"), 0);
 }
 
 // The television is on: a commercial.
 void Scene211() {
     DrawPicture(pictures::TvFace);
-    Row(1, "look tv", "コマーシャルが映っています。");
+    Row(1, "look tv", QT_TRANSLATE_NOOP("game", "コマーシャルが映っています。"));
     Command(6, "");
 }
 
@@ -41,27 +41,27 @@ void Scene220() {
     Exits(230, 210, 0, 240);
     ClearPicture();
     DrawPicture(pictures::ClosetWall);
-    Row(0, "look", "押入(closet)があります。", 0);
-    Row(1, "look closet", "開きそうです。", 0);
-    Row(2, "open closet", "開きました。", 221);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "押入(closet)があります。"), 0);
+    Row(1, "look closet", QT_TRANSLATE_NOOP("game", "開きそうです。"), 0);
+    Row(2, "open closet", QT_TRANSLATE_NOOP("game", "開きました。"), 221);
 }
 
 // The right-hand closet panel is open: futon and pillow.
 void Scene221() {
     DrawPicture(pictures::ClosetHandleErase);
     DrawPicture(pictures::OpenCloset);
-    Row(1, "look closet", "枕(pillow)，布団(futon)があります。");
-    Row(3, "look pillow", "何かゴツゴツしています。");
-    Row(4, "look futon", "羽毛です。");
-    Row(6, "take pillow", "昼寝している暇は、ありません。");
-    Row(7, "take futon", "昼寝している暇は、ありません。");
-    Row(8, "move pillow", "枕の下には、何もありません。");
-    Row(9, "move futon", "布団の下には、何もありません。");
+    Row(1, "look closet", QT_TRANSLATE_NOOP("game", "枕(pillow)，布団(futon)があります。"));
+    Row(3, "look pillow", QT_TRANSLATE_NOOP("game", "何かゴツゴツしています。"));
+    Row(4, "look futon", QT_TRANSLATE_NOOP("game", "羽毛です。"));
+    Row(6, "take pillow", QT_TRANSLATE_NOOP("game", "昼寝している暇は、ありません。"));
+    Row(7, "take futon", QT_TRANSLATE_NOOP("game", "昼寝している暇は、ありません。"));
+    Row(8, "move pillow", QT_TRANSLATE_NOOP("game", "枕の下には、何もありません。"));
+    Row(9, "move futon", QT_TRANSLATE_NOOP("game", "布団の下には、何もありません。"));
     if (Holds(2, "yellow_key")) {
         DrawPicture(pictures::PillowTear);
-        Row(3, "look pillow", "引き裂かれています。");
+        Row(3, "look pillow", QT_TRANSLATE_NOOP("game", "引き裂かれています。"));
     } else {
-        Answer(5, "枕の中から黄色いカギ(yellow_key)がでてきました。", 222);
+        Answer(5, QT_TRANSLATE_NOOP("game", "枕の中から黄色いカギ(yellow_key)がでてきました。"), 222);
         if (Holds(3, "knife")) Command(5, "use knife");
     }
 }
@@ -70,8 +70,8 @@ void Scene221() {
 void Scene222() {
     DrawPicture(pictures::PillowTear);
     DrawPicture(pictures::YellowKey);
-    Row(3, "look yellow_key", "鉄でできています。");
-    Row(5, "take yellow_key", "黄色いカギを取りました。", 223);
+    Row(3, "look yellow_key", QT_TRANSLATE_NOOP("game", "鉄でできています。"));
+    Row(5, "take yellow_key", QT_TRANSLATE_NOOP("game", "黄色いカギを取りました。"), 223);
 }
 
 // The yellow key is taken.
@@ -86,13 +86,13 @@ void Scene230() {
     Exits(240, 220, 0, 210);
     ClearPicture();
     DrawPicture(pictures::DoorWallWest);
-    Row(0, "look", "ドア(door)，絵(picture)があります。", 0);
-    Row(1, "look door", "カギはかかっていません。", 0);
-    Row(2, "look picture", "農家の絵です。のどかな気持ちになります。", 0);
-    Row(3, "open door", "ドアを開けました。", 231);
-    Row(4, "move picture", "金庫(strongbox)を見つけました。", 232);
-    Row(10, "kick door", "ガンッ！ 足が痛いです。", 0);
-    Row(11, "take picture", "はずれません。", 0);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "ドア(door)，絵(picture)があります。"), 0);
+    Row(1, "look door", QT_TRANSLATE_NOOP("game", "カギはかかっていません。"), 0);
+    Row(2, "look picture", QT_TRANSLATE_NOOP("game", "農家の絵です。のどかな気持ちになります。"), 0);
+    Row(3, "open door", QT_TRANSLATE_NOOP("game", "ドアを開けました。"), 231);
+    Row(4, "move picture", QT_TRANSLATE_NOOP("game", "金庫(strongbox)を見つけました。"), 232);
+    Row(10, "kick door", QT_TRANSLATE_NOOP("game", "ガンッ！ 足が痛いです。"), 0);
+    Row(11, "take picture", QT_TRANSLATE_NOOP("game", "はずれません。"), 0);
 }
 
 // The right-hand door panel is open.
@@ -108,13 +108,15 @@ void Scene240() {
     Exits(210, 230, 0, 220);
     ClearPicture();
     DrawPicture(pictures::MirrorWall);
-    Row(0, "look", "鏡(mirror)，ソファ(sofa)があります。", 0);
-    Row(1, "look mirror", "口紅で文字(letter)が書いてあります。", 0);
-    Row(2, "look sofa", "安物のソファです。", 0);
-    Row(3, "look letter", "数字が書いてあります。                        [ヒント：backで元の画面に戻ります]", 241);
-    Row(5, "kick mirror", "割れると危ないので、やめときましょう。", 0);
-    Row(6, "move mirror", "重くて、動きません。", 0);
-    Row(7, "move sofa", "安物のくせに重くて、動きません。", 0);
+    Row(0, "look", QT_TRANSLATE_NOOP("game", "鏡(mirror)，ソファ(sofa)があります。"), 0);
+    Row(1, "look mirror", QT_TRANSLATE_NOOP("game", "口紅で文字(letter)が書いてあります。"), 0);
+    Row(2, "look sofa", QT_TRANSLATE_NOOP("game", "安物のソファです。"), 0);
+    Row(3, "look letter",
+        QT_TRANSLATE_NOOP("game", "数字が書いてあります。                        [ヒント：backで元の画面に戻ります]"),
+        241);
+    Row(5, "kick mirror", QT_TRANSLATE_NOOP("game", "割れると危ないので、やめときましょう。"), 0);
+    Row(6, "move mirror", QT_TRANSLATE_NOOP("game", "重くて、動きません。"), 0);
+    Row(7, "move sofa", QT_TRANSLATE_NOOP("game", "安物のくせに重くて、動きません。"), 0);
 }
 
 // The mirror glass close up: lipstick lettering, mirror-written.

@@ -53,6 +53,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.action = Action::Version;
             return line;
         }
+        if (arg == "--language" || arg.substr(0, 11) == "--language=") {
+            std::string_view value;
+            if (arg.size() > 10) {
+                value = arg.substr(11);
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                line.action = Action::Error;
+                line.error = "option '--language' needs a value (ja or en)";
+                return line;
+            }
+            if (value != "ja" && value != "en") {
+                line.action = Action::Error;
+                line.error = "unknown language '" + std::string(value) + "' (choose ja or en)";
+                return line;
+            }
+            line.language = value;
+            continue;
+        }
         // Qt reads its options with one dash or two.
         std::string_view name = arg;
         if (name.size() >= 2 && name[0] == '-' && name[1] != '-') {
@@ -84,19 +103,29 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return line;
 }
 
-std::string HelpText() {
-    return "Usage: divudovud [OPTION]...\n"
-           "Divudovud (ディヴドヴド): a Japanese graphic adventure. Search the flat for your\n"
-           "wife's hidden savings before the evening flight to Sapporo.\n"
+std::string HelpText(bool english) {
+    // The English edition's help names nothing in Japanese.
+    const std::string about = english
+                                  ? "Divudovud: a graphic adventure. Search the flat for your wife's hidden\n"
+                                    "savings before the evening flight to Sapporo.\n"
+                                  : "Divudovud (ディヴドヴド): a Japanese graphic adventure. Search the flat for your\n"
+                                    "wife's hidden savings before the evening flight to Sapporo.\n";
+    return "Usage: divudovud [OPTION]...\n" + about +
            "\n"
            "  -h, --help       show this help and exit\n"
            "  -v, --version    show the version and exit\n"
+           "  --language ja    play in Japanese, the game's own language\n"
+           "  --language en    play in English\n"
+           "\n"
+           "Without --language the game speaks English where the desktop's first language\n"
+           "that it has is English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Japanese.\n"
            "\n"
            "Qt's standard options work as well, for example -platform NAME, -style NAME,\n"
            "-reverse and -qwindowgeometry WxH+X+Y.\n"
            "\n"
            "Play with the arrow keys and short English commands such as 'look' or\n"
-           "'open door'; the Help menu (ﾍﾙﾌﾟ) explains the rest.\n";
+           "'open door'; the Help menu" +
+           (english ? "" : " (ﾍﾙﾌﾟ)") + " explains the rest.\n";
 }
 
 }  // namespace cli

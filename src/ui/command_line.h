@@ -1,5 +1,5 @@
-// What the command line asks for.  The game has two options of its own,
-// --help and --version; everything else must be one of Qt's standard
+// What the command line asks for.  The game has three options of its own,
+// --help, --version and --language; everything else must be one of Qt's standard
 // options (-platform, -style, -reverse, ...), which QApplication takes.
 #pragma once
 
@@ -18,12 +18,14 @@ struct CommandLine {
     Action action = Action::Play;
     std::string error;           // one line, without the program name
     bool platformGiven = false;  // -platform chooses the display itself
+    std::string language;        // "ja" or "en" from --language; empty: the desktop's
 };
 
 // Reads the arguments left to right: the first --help, --version or
 // unknown argument decides.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-std::string HelpText();
+// In English, or with the game's Japanese names of its menus.
+std::string HelpText(bool english = false);
 
 }  // namespace cli

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "engine/advlib.h"
+#include "engine/game_text.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
 #include "ui/game_font.h"
@@ -25,6 +26,7 @@
 #include "ui/help_texts.h"
 #include "ui/input_line.h"
 #include "ui/key_preview.h"
+#include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
@@ -95,19 +97,19 @@ Form1::Form1() {
     setCentralWidget(client);
 
     Picture1 = new PictureBox(client);
-    Picture1->setAccessibleName(QStringLiteral("画面"));
+    Picture1->setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "画面")));
     UseImage(&Picture1->image);
 
     Text1 = new MessageLine(client);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::StrongFocus);
-    Text1->setAccessibleName(QStringLiteral("メッセージ"));
+    Text1->setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "メッセージ")));
 
     Text2 = new InputLine(client);
     panelStyle_ = std::make_unique<PanelStyle>();
     Text1->setStyle(panelStyle_.get());
     Text2->setStyle(panelStyle_.get());
-    Text2->setAccessibleName(QStringLiteral("コマンド"));
+    Text2->setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "コマンド")));
     // Commands are plain Latin letters.  The input line takes no text from
     // input methods at all (InputLine); these hints also ask any that still
     // look at it for plain Latin text.
@@ -122,16 +124,17 @@ Form1::Form1() {
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text3->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text3->setAccessibleName(QStringLiteral("アイテム"));
+    Text3->setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "アイテム")));
 
     Label1 = new QLabel(QStringLiteral("Item"), client);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label names the item list for a screen reader.
     Label1->setBuddy(Text3);
 
-    // A screen reader hears the game in Japanese, the picture area in
+    // A screen reader hears the game in its language, the picture area in
     // words, and each turn's news once the turn is over.
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QLocale::setDefault(language::Locale());
+    if (language::Current() == language::Language::English) narrator_.translate = language::Words;
     Picture1->describe = [this] { return FromUtf8(narrator_.View()); };
     turnOver_.setSingleShot(true);
     turnOver_.setInterval(0);
@@ -194,17 +197,19 @@ void Form1::BuildMenus() {
         bar->addMenu(menu);
         return menu;
     };
-    file = addMenu(QStringLiteral("ﾌｧｲﾙ(&F&ﾌ)"));
-    start = file->addAction(QStringLiteral("ｹﾞｰﾑ開始(&S&ｽ)"), this, &Form1::start_Click);
-    End = file->addAction(QStringLiteral("ｹﾞｰﾑ終了(&X&ｼ)"), this, &Form1::End_Click);
-    display = addMenu(QStringLiteral("表示(&V&ﾋ)"));
-    normal = display->addAction(QStringLiteral("標準(&N&ﾋ)"), this, &Form1::normal_Click);
-    maxium = display->addAction(QStringLiteral("最大(&M&ｻ)"), this, &Form1::maxium_Click);
-    help = addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H&ﾍ)"));
-    play = help->addAction(QStringLiteral("遊び方(&P&ｱ)"), this, &Form1::play_Click);
-    command = help->addAction(QStringLiteral("ｺﾏﾝﾄﾞ(&C&ｺ)"), this, &Form1::command_Click);
-    story = help->addAction(QStringLiteral("ｽﾄｰﾘｰ(&S&ｽ)"), this, &Form1::story_Click);
-    about = help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)"), this, &Form1::about_Click);
+    //: Menu captions: one Latin access key each ("&" before it); the kana
+    //: keys belong to the Japanese captions.
+    file = addMenu(language::QText(QT_TRANSLATE_NOOP("game", "ﾌｧｲﾙ(&F&ﾌ)")));
+    start = file->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｹﾞｰﾑ開始(&S&ｽ)")), this, &Form1::start_Click);
+    End = file->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｹﾞｰﾑ終了(&X&ｼ)")), this, &Form1::End_Click);
+    display = addMenu(language::QText(QT_TRANSLATE_NOOP("game", "表示(&V&ﾋ)")));
+    normal = display->addAction(language::QText(QT_TRANSLATE_NOOP("game", "標準(&N&ﾋ)")), this, &Form1::normal_Click);
+    maxium = display->addAction(language::QText(QT_TRANSLATE_NOOP("game", "最大(&M&ｻ)")), this, &Form1::maxium_Click);
+    help = addMenu(language::QText(QT_TRANSLATE_NOOP("game", "ﾍﾙﾌﾟ(&H&ﾍ)")));
+    play = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "遊び方(&P&ｱ)")), this, &Form1::play_Click);
+    command = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｺﾏﾝﾄﾞ(&C&ｺ)")), this, &Form1::command_Click);
+    story = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｽﾄｰﾘｰ(&S&ｽ)")), this, &Form1::story_Click);
+    about = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)")), this, &Form1::about_Click);
 }
 
 double Form1::TwipsPerPixel() const {
@@ -308,8 +313,8 @@ void Form1::Form_load() {
     show();
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
     pictures::DrawTitle();
-    SetMessageText("～　Dezuruva　～");
-    SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
+    SetMessageText(QT_TRANSLATE_NOOP("game", "～　Dezuruva　～"));
+    SetInputText(QT_TRANSLATE_NOOP("game", "［ファイル］－［ゲーム開始］にてスタートです。"));
     FocusInput();
 }
 
@@ -423,10 +428,18 @@ void Form1::resizeEvent(QResizeEvent* event) {
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
 }
 
-void Form1::play_Click() { ShowMessageBox("How to play", help::HowToPlayText(), advlib::BoxIcon::Information); }
-void Form1::command_Click() { ShowMessageBox("Command", help::CommandText(), advlib::BoxIcon::Information); }
-void Form1::story_Click() { ShowMessageBox("Story", help::StoryText(), advlib::BoxIcon::Information); }
-void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advlib::BoxIcon::Information); }
+void Form1::play_Click() {
+    ShowMessageBox(QT_TRANSLATE_NOOP("game", "How to play"), help::HowToPlayText(), advlib::BoxIcon::Information);
+}
+void Form1::command_Click() {
+    ShowMessageBox(QT_TRANSLATE_NOOP("game", "Command"), help::CommandText(), advlib::BoxIcon::Information);
+}
+void Form1::story_Click() {
+    ShowMessageBox(QT_TRANSLATE_NOOP("game", "Story"), help::StoryText(), advlib::BoxIcon::Information);
+}
+void Form1::about_Click() {
+    ShowMessageBox(QT_TRANSLATE_NOOP("game", "Version"), help::VersionText(), advlib::BoxIcon::Information);
+}
 
 bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     // The key where it is first delivered, in this window only.
@@ -484,8 +497,9 @@ void Form1::NoteDrawing(const std::string& picture) {
 }
 
 void Form1::PrintText(const std::string& text) {
-    PictureSurface::PrintText(text);
-    narrator_.Printed(text);
+    const std::string printed = language::Text(text);
+    PictureSurface::PrintText(printed);
+    narrator_.Printed(printed);
     NewsComing();
 }
 
@@ -493,17 +507,17 @@ void Form1::PictureChanged() { Picture1->ShowChanges(); }
 
 void Form1::SetMessageText(const std::string& text) {
     // Set only when it changes: an unchanged line is not repainted.
-    const QString shown = FromUtf8(text);
+    const QString shown = language::QText(text);
     if (Text1->text() != shown) Text1->setText(shown);
     Text1->setCursorPosition(0);
-    narrator_.MessageShown(text);
+    narrator_.MessageShown(language::Current() == language::Language::Japanese ? text : shown.toStdString());
     NewsComing();
 }
 
 std::string Form1::InputText() { return Text2->text().toStdString(); }
 
 void Form1::SetInputText(const std::string& text) {
-    const QString shown = FromUtf8(text);
+    const QString shown = language::QText(text);
     if (Text2->text() != shown) Text2->setText(shown);
 }
 
@@ -513,10 +527,10 @@ void Form1::SetItemListText(const std::string& text) { Text3->setPlainText(FromU
 
 void Form1::ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) {
     // Lines are kept apart by a lone carriage return; the box breaks there.
-    QString shown = FromUtf8(text);
+    QString shown = FromUtf8(language::Lines(text));
     shown.replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(icon == advlib::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information, FromUtf8(title),
-                    shown, QMessageBox::Ok, this);
+    QMessageBox box(icon == advlib::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    language::QText(title), shown, QMessageBox::Ok, this);
     // Wide enough for the longest line, so that no line of the story is
     // broken in the middle.
     int widest = 0;

@@ -1,5 +1,6 @@
 #include "ui/help_texts.h"
 
+#include "engine/game_text.h"
 #include "script/home_page.h"
 
 namespace help {
@@ -15,46 +16,46 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 std::string HowToPlayText() {
     return JoinLines({
-        "<<<　遊び方　>>>",
+        QT_TRANSLATE_NOOP("game", "<<<　遊び方　>>>"),
         "",
-        "移  動･･･カーソルキーで移動",
+        QT_TRANSLATE_NOOP("game", "移  動･･･カーソルキーで移動"),
         "",
-        "その他･･･半角英小文字で、コマンド入力",
-        "　　　（例：look，look door，open door，take coin）",
+        QT_TRANSLATE_NOOP("game", "その他･･･半角英小文字で、コマンド入力"),
+        QT_TRANSLATE_NOOP("game", "　　　（例：look，look door，open door，take coin）"),
     });
 }
 
 std::string CommandText() {
     return JoinLines({
-        "<<< 良く使うコマンド一覧表 >>>",
+        QT_TRANSLATE_NOOP("game", "<<< 良く使うコマンド一覧表 >>>"),
         "",
-        "look                    ：辺りを見る",
+        QT_TRANSLATE_NOOP("game", "look                    ：辺りを見る"),
         "",
-        "look [名詞]          ：[名詞] を見る",
+        QT_TRANSLATE_NOOP("game", "look [名詞]          ：[名詞] を見る"),
         "",
-        "take [名詞]         ：[名詞] を取る",
+        QT_TRANSLATE_NOOP("game", "take [名詞]         ：[名詞] を取る"),
         "",
-        "use [名詞]          ：[名詞] を使う",
+        QT_TRANSLATE_NOOP("game", "use [名詞]          ：[名詞] を使う"),
         "",
-        "move [名詞]          ：[名詞] を動かす",
+        QT_TRANSLATE_NOOP("game", "move [名詞]          ：[名詞] を動かす"),
         "",
-        "kick [名詞]          ：[名詞] を蹴る",
+        QT_TRANSLATE_NOOP("game", "kick [名詞]          ：[名詞] を蹴る"),
     });
 }
 
 std::string StoryText() {
     return JoinLines({
-        "<<<　ストーリー　>>>",
+        QT_TRANSLATE_NOOP("game", "<<<　ストーリー　>>>"),
         "",
-        "　あなたは、P.M.7:00の飛行機で札幌（ススキノ）に出張に行く事になりました。",
-        "　しかし、今月のこづかいは、あと３千円しか残っていません。",
+        QT_TRANSLATE_NOOP("game", "　あなたは、P.M.7:00の飛行機で札幌（ススキノ）に出張に行く事になりました。"),
+        QT_TRANSLATE_NOOP("game", "　しかし、今月のこづかいは、あと３千円しか残っていません。"),
         "",
-        "「くそー、このままじゃ　せっかくススキノに行くのにラーメン横町しか行けないぞ。",
-        "　ん。まてよ、そういや　あいつ（妻）今日は、友達と食事に行くと言ってたな。",
-        "　たぶん、夜まで帰ってこないな。．．．よし、あいつのヘソクリを探そう！",
-        "　来月、こっそり返しておけば気づかんだろう。」",
+        QT_TRANSLATE_NOOP("game", "「くそー、このままじゃ　せっかくススキノに行くのにラーメン横町しか行けないぞ。"),
+        QT_TRANSLATE_NOOP("game", "　ん。まてよ、そういや　あいつ（妻）今日は、友達と食事に行くと言ってたな。"),
+        QT_TRANSLATE_NOOP("game", "　たぶん、夜まで帰ってこないな。．．．よし、あいつのヘソクリを探そう！"),
+        QT_TRANSLATE_NOOP("game", "　来月、こっそり返しておけば気づかんだろう。」"),
         "",
-        "　というわけで、さっそく家に帰り　妻のヘソクリを探す事にしました。",
+        QT_TRANSLATE_NOOP("game", "　というわけで、さっそく家に帰り　妻のヘソクリを探す事にしました。"),
     });
 }
 
@@ -62,7 +63,7 @@ std::string VersionText() {
     return JoinLines({
         "Divudovud ver.2.1",
         "",
-        std::string("作者：") + kAuthor,
+        QT_TRANSLATE_NOOP("game", "作者：Divudovud プロジェクト"),
         "",
         script::kHomePage,
         "",

@@ -6,8 +6,6 @@
 
 namespace help {
 
-inline constexpr char kAuthor[] = "Divudovud プロジェクト";
-
 std::string JoinLines(const std::vector<std::string>& lines);
 
 std::string HowToPlayText();

@@ -6,12 +6,18 @@
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/game_font.h"
+#include "ui/language.h"
 
 int main(int argc, char** argv) {
     // --help, --version and mistakes are answered before Qt needs a display.
     const cli::CommandLine line = cli::ParseCommandLine(argc, argv);
     switch (line.action) {
-        case cli::Action::Help: std::fputs(cli::HelpText().c_str(), stdout); return 0;
+        case cli::Action::Help: {
+            const auto chosen = language::Named(line.language);
+            const bool english = (chosen ? *chosen : language::Desktop()) == language::Language::English;
+            std::fputs(cli::HelpText(english).c_str(), stdout);
+            return 0;
+        }
         case cli::Action::Version: std::puts("divudovud " DIVUDOVUD_VERSION); return 0;
         case cli::Action::Error:
             std::fprintf(stderr, "divudovud: %s (try 'divudovud --help')\n", line.error.c_str());
@@ -31,6 +37,9 @@ int main(int argc, char** argv) {
     // Lets a Wayland desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DIVUDOVUD_APP_ID));
     QApplication::setFont(GameFont(9));
+    // The game speaks the language asked for, else the desktop's.
+    const auto chosen = language::Named(line.language);
+    language::Use(chosen ? *chosen : language::Desktop());
     Form1 form;
     form.Form_load();
     return app.exec();

@@ -84,7 +84,7 @@ Narrator::Turn Narrator::EndTurn() {
         // key that appeared.
         const std::vector<std::string> added(drawings_.begin() + static_cast<std::ptrdiff_t>(drawnFrom_),
                                              drawings_.end());
-        if (!added.empty()) view = script::DescribeView(added);
+        if (!added.empty()) view = script::DescribeView(added, translate);
         for (std::size_t i = printedFrom_; i < printed_.size(); ++i) Append(view, printed_[i]);
     }
     turn.newView = cleared_ || drawnFrom_ < drawings_.size() || printedFrom_ < printed_.size();
@@ -99,7 +99,8 @@ Narrator::Turn Narrator::EndTurn() {
 std::string Narrator::View() const {
     // The ending's lines printed on a picture area with nothing drawn on it
     // are all that it shows.
-    std::string view = drawings_.empty() && !printed_.empty() ? std::string() : script::DescribeView(drawings_);
+    std::string view =
+        drawings_.empty() && !printed_.empty() ? std::string() : script::DescribeView(drawings_, translate);
     for (const std::string& line : printed_) Append(view, line);
     return view;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "script/descriptions.h"
+
 class Narrator {
 public:
     // What the game does to the window, in the order it does it.
@@ -30,6 +32,10 @@ public:
         bool newView = false;  // the picture area shows something else now
     };
     Turn EndTurn();
+
+    // The language a picture's words are told in; the game's Japanese
+    // when not set.
+    script::Translate translate = nullptr;
 
     // What the picture area shows now, in words.
     std::string View() const;

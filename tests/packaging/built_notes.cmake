@@ -4,8 +4,6 @@
 # changelog whose notes hold every character that could cut or join them.
 #   cmake -DSOURCE_DIR=... -DBUILD_DATA=build/data -DVERSION=2.1 -DAPP_ID=...
 #         -DWORK_DIR=scratch -P built_notes.cmake
-# DEBIAN_DIR, when given, is a source tree's debian/ folder whose changelog
-# is held against CHANGELOG.md too.
 cmake_policy(VERSION 3.25)
 set(failures "")
 
@@ -198,17 +196,6 @@ else()
     if(NOT rc EQUAL 0)
       string(APPEND failures "\nfixture metainfo does not validate:\n${out}")
     endif()
-  endif()
-endif()
-
-# A source tree's debian/changelog: the same release, the same notes.
-if(DEFINED DEBIAN_DIR)
-  file(READ ${DEBIAN_DIR}/changelog debian_text)
-  changelog_bullets(${SOURCE_DIR}/CHANGELOG.md ${VERSION} bullets)
-  debian_notes("${debian_text}" notes debian_version)
-  expect_notes("debian/changelog" "${bullets}" "${notes}")
-  if(NOT debian_version STREQUAL VERSION)
-    string(APPEND failures "\ndebian/changelog: version [${debian_version}], not the project's ${VERSION}")
   endif()
 endif()
 

@@ -3,14 +3,7 @@
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DAPP_ID=... -DCPACK=... -P deb.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/deb_checks.cmake)
 
-foreach(tool dpkg-deb dpkg-shlibdeps lintian)
-  find_program(found ${tool} NO_CACHE)
-  if(NOT found)
-    message("${tool} is not installed: the .deb test is skipped")
-    return()
-  endif()
-  unset(found)
-endforeach()
+skip_without(.deb dpkg-deb dpkg-shlibdeps lintian)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} -G DEB -B ${WORK_DIR}

@@ -2,6 +2,18 @@
 # dpkg-buildpackage makes: their fields, their files and lintian's verdict.
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
+# Ends the calling test script, saying "the WHAT test is skipped", unless
+# every one of the tools named after WHAT is installed.
+macro(skip_without what)
+  foreach(tool ${ARGN})
+    find_program(found_${tool} ${tool} NO_CACHE)
+    if(NOT found_${tool})
+      message("${tool} is not installed: the ${what} test is skipped")
+      return()
+    endif()
+  endforeach()
+endmacro()
+
 # Fails unless the control field `name` of `deb` matches `expected`.
 function(expect_field deb name expected)
   execute_process(COMMAND dpkg-deb --field ${deb} ${name} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)

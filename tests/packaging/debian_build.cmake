@@ -8,14 +8,7 @@
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/deb_checks.cmake)
 
-foreach(tool dpkg-buildpackage dh dpkg-deb readelf lintian)
-  find_program(found ${tool} NO_CACHE)
-  if(NOT found)
-    message("${tool} is not installed: the dpkg-buildpackage test is skipped")
-    return()
-  endif()
-  unset(found)
-endforeach()
+skip_without(dpkg-buildpackage dpkg-buildpackage dh dpkg-deb readelf lintian)
 
 # The sources as a fresh checkout has them: no build folders, no git.
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -5,9 +5,10 @@
 #   tools/fuzz.sh --mutants [SECONDS [WORDS]]  (default: 60 seconds a fault;
 #                                     WORDS: only the faults whose text has them)
 # Installs clang and its runtime libraries first if they are missing (apt-get,
-# with sudo when not root).  What a run finds is left in build-fuzz/found/TARGET/;
-# copy a crash into fuzz/reproducers/TARGET/ once it is mended, and the tests
-# replay it from then on.  New inputs that reach further go to
+# with sudo when not root).  What a run finds is left in build-fuzz/found/TARGET/,
+# and the run ends naming each one (tools/fuzz_finds.sh) and exiting 1;
+# move a crash into fuzz/reproducers/TARGET/ once it is mended, and the
+# tests replay it from then on.  New inputs that reach further go to
 # build-fuzz/corpus/TARGET/, beside the seeds of fuzz/corpus/TARGET/.
 #
 # --mutants checks the targets themselves: it copies the tree (as it stands,
@@ -137,17 +138,20 @@ configure "$here" "$build"
 cmake --build "$build" -j6 --target fuzz_picture fuzz_play fuzz_picture_area
 
 status=0
+founds=()
 for target in picture play picture_area; do
   corpus="$build/corpus/$target"
   found="$build/found/$target"
   mkdir -p "$corpus" "$found"
+  founds+=("$found")
   echo "== $target: $seconds s, $jobs jobs"
-  (cd "$found" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -fork="$jobs" \
+  # A target that stops on an error of its own still has its finds named.
+  if ! (cd "$found" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -fork="$jobs" \
       -ignore_crashes=1 -max_len="${max_len[$target]}" -print_final_stats=1 \
-      "$corpus" "$here/fuzz/corpus/$target") 2>&1 | tee "$build/$target.log" | grep -E '^#|INFO: fuzzed|stat::|ERROR|broken' | tail -n 8
-  if ls "$found"/crash-* "$found"/leak-* "$found"/timeout-* >/dev/null 2>&1; then
-    echo "$target: found inputs that break it in $found" >&2
+      "$corpus" "$here/fuzz/corpus/$target") 2>&1 | tee "$build/$target.log" | grep -E '^#|INFO: fuzzed|stat::|ERROR|broken' | tail -n 8; then
+    echo "$target: the fuzzer exited with an error (its log: $build/$target.log)" >&2
     status=1
   fi
 done
+"$here/tools/fuzz_finds.sh" "${founds[@]}" || status=1
 exit $status

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev fonts-ipafont-gothic
           xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
           dbus-daemon dbus-bin at-spi2-core
-          desktop-file-utils appstream dpkg-dev file lintian
+          desktop-file-utils appstream dpkg-dev debhelper build-essential file lintian
           libbenchmark-dev libx11-dev libxext-dev libxdamage-dev)
 # shellcheck source=packages.sh
 source "$here/tools/packages.sh"

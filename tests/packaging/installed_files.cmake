@@ -15,8 +15,9 @@ set(game_files
 )
 # The documents as the sources have them (cmake --install) ...
 set(plain_doc_files usr/share/doc/divudovud/CHANGELOG.md usr/share/doc/divudovud/LICENSE)
-# ... and as Debian wants them (the .deb).
-set(debian_doc_files usr/share/doc/divudovud/changelog.gz usr/share/doc/divudovud/copyright)
+# ... and as Debian wants them, with what lintian is told (the .debs).
+set(debian_files usr/share/doc/divudovud/changelog.gz usr/share/doc/divudovud/copyright
+  usr/share/lintian/overrides/divudovud)
 
 # Fails with the differences when `actual` is not the list `expected`.
 function(expect_same_files what actual expected)

@@ -28,7 +28,7 @@ read_release(${WORK_DIR}/CHANGELOG.md 1.1)
 if(NOT "${release_year}-${release_month}-${release_day}" STREQUAL "2026-01-05")
   string(APPEND failures "\ndate of 1.1: ${release_year}-${release_month}-${release_day}")
 endif()
-if(NOT release_notes STREQUAL "First note, continued twice.;Second `note`.")
+if(NOT release_notes STREQUAL "First note, continued twice.\nSecond `note`.")
   string(APPEND failures "\nnotes of 1.1: [${release_notes}]")
 endif()
 

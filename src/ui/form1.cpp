@@ -81,7 +81,11 @@ bool ArrowForEmptyLine(QObject* watched, QEvent* event, const QLineEdit* line) {
 
 }  // namespace
 
-Form1::Form1() {
+Form1::Form1()
+    // On Wayland the compositor ends the connection of a window whose size
+    // does not match the state it last configured.
+    : choice_(QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? layout::Sizing::AfterConfigure
+                                                                                   : layout::Sizing::Any) {
     // Before any control is made: a screen reader may ask for them at once.
     screen_reader::Install();
     clock_.start();

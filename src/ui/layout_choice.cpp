@@ -41,8 +41,19 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         lastRequest_ = now;
         requested_ = true;
         steps.push_back(Do(Step::AskRestore));
+        // Where a size must match the configured state, the window keeps
+        // the maximised one until the compositor has configured the normal
+        // state: the rest follows its answer.
+        if (sizing_ == Sizing::AfterConfigure) normalDue_ = true;
     }
-    steps.push_back(Do(Step::FixSize));
+    if (normalDue_) return steps;
+    const Steps rest = NormalLayout(w, now, alreadyNormal);
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+
+Steps LayoutChoice::NormalLayout(const WindowFacts& w, std::int64_t now, bool alreadyNormal) {
+    Steps steps{Do(Step::FixSize)};
     if (alreadyNormal && w.size == w.normalSize) {
         // Normal in the normal layout: where the window stands is its place.
         normalPlace_ = w.place;
@@ -75,6 +86,7 @@ Step LayoutChoice::SettleTimer(std::int64_t now) const {
 }
 
 Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
+    normalDue_ = false;
     // Where the normal window stands, to come back to.  Only once the
     // window manager has answered: right after a request the window may
     // still report the maximised place (a late answer to an earlier
@@ -117,6 +129,8 @@ Steps LayoutChoice::ApplyMaximised(const WindowFacts& w) {
 
 Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t now) {
     if (timer == Timer::Settle) {
+        // Limits on a window still maximised would size it.
+        if (normalDue_) return {};
         if (chosen_ == Chosen::Normal && !w.maximised) return {OfferMaximiseWhenSettled(now)};
         return WindowChanged(w, now);
     }
@@ -133,7 +147,14 @@ Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t n
 Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
     if (!w.visible || w.minimised) return {};
     if (chosen_ == Chosen::Normal) {
-        if (!w.maximised) return {};
+        if (!w.maximised) {
+            // The compositor's normal configure: its resize to the normal size.
+            if (normalDue_ && w.size == w.normalSize) {
+                normalDue_ = false;
+                return NormalLayout(w, now, false);
+            }
+            return {};
+        }
         // Maximised though Normal was the last choice.  Right after a
         // request this is a late answer to an earlier Maximum: the restore
         // is asked for again.  Otherwise the window manager did it on its

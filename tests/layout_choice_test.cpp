@@ -179,7 +179,8 @@ private:
         switch (windowLimits_) {
             case Limits::None: return size;
             case Limits::Fixed: return kNormal;
-            case Limits::Offered: return {kNormal.width, std::clamp(size.height, kNormal.height, kNormal.height + 1)};
+            case Limits::Offered:  // on Wayland the normal size is only the least
+                return {std::max(size.width, kNormal.width), std::max(size.height, kNormal.height)};
         }
         return size;
     }
@@ -385,6 +386,9 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, ManagerOwn,
                              OwnCase{"maximise_right_after_normal", false, 200, "normal", 0},
                              // The compositor's restore (the toolkit's own title bar).
                              OwnCase{"wayland_restore", true, 4000, "normal", 2, true},
+                             // The toolkit's own title bar maximises it in the normal layout
+                             // (whose scene step, too, follows the compositor's answer).
+                             OwnCase{"wayland_maximise", false, 4000, "maximised", 2, true},
                              OwnCase{"wayland_restore_right_after_maximum", true, 200, "normal", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

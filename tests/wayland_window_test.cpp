@@ -114,6 +114,19 @@ protected:
         ASSERT_TRUE(Tool({"key", "--clearmodifiers", std::string(item) == "normal" ? "n" : "m"}));
     }
 
+    // The toolkit's own title bar: its maximise (or restore) button, the
+    // second from the right.  weston's pointer takes the first place it
+    // is moved to in its window as its start.
+    void ClickMaximiseButton(const std::string& what) {
+        Doing("the title bar's " + what + " button");
+        const QRect frame = form->frameGeometry();
+        ASSERT_TRUE(Tool({"mousemove", "0", "0"}));
+        ASSERT_TRUE(Tool({"mousemove", "1", "1"}));
+        ASSERT_TRUE(Tool({"mousemove", QString::number(frame.width() - 41), "15"}));
+        WaitFor([] { return false; }, 300);
+        ASSERT_TRUE(Tool({"click", "1"}));
+    }
+
     void ExpectMaximisedLayout(const std::string& where) {
         const double t = form->TwipsPerPixel();
         const double W = form->frameGeometry().width() * t;
@@ -164,6 +177,28 @@ TEST_F(OnWeston, LayoutSwitchesFromTheMenuKeepTheGame) {
         ASSERT_TRUE(normal ? Normal() : Maximised()) << item << ", a moment later";
         normal ? ExpectNormalLayout(item) : ExpectMaximisedLayout(item);
         ExpectKeysAnswered(std::string(item) + " layout");
+    }
+}
+
+// The title bar's maximise button in the normal layout takes the maximised
+// layout, its restore button the normal one again, and the game lives.
+TEST_F(OnWeston, TitleBarButtonsKeepTheGame) {
+    ASSERT_TRUE(WaitFor([&] { return Maximised(); }, 10000)) << "the start is not maximised";
+    Choose("normal");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Normal(); }, 10000));
+    // The compositor has settled: the button is the player's own choice.
+    WaitFor([] { return false; }, 1500);
+    for (const char* button : {"maximise", "restore"}) {
+        ClickMaximiseButton(button);
+        if (HasFatalFailure()) return;
+        const bool normal = std::string(button) == "restore";
+        ASSERT_TRUE(WaitFor([&] { return normal ? Normal() : Maximised(); }, 10000))
+            << button << ": the window is " << form->width() << "x" << form->height()
+            << (form->isMaximized() ? ", maximised" : "");
+        WaitFor([] { return false; }, 1500);
+        normal ? ExpectNormalLayout(button) : ExpectMaximisedLayout(button);
+        ExpectKeysAnswered(std::string("layout of the ") + button + " button");
     }
 }
 

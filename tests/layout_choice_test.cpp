@@ -178,9 +178,9 @@ private:
     Size Limited(Size size) const {
         switch (windowLimits_) {
             case Limits::None: return size;
-            case Limits::Fixed: return kNormal;
-            case Limits::Offered:  // on Wayland the normal size is only the least
-                return {std::max(size.width, kNormal.width), std::max(size.height, kNormal.height)};
+            // On Wayland the normal size is only the least.
+            case Limits::Fixed:
+            case Limits::Offered: return {std::max(size.width, kNormal.width), std::max(size.height, kNormal.height)};
         }
         return size;
     }
@@ -389,6 +389,8 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, ManagerOwn,
                              // The toolkit's own title bar maximises it in the normal layout
                              // (whose scene step, too, follows the compositor's answer).
                              OwnCase{"wayland_maximise", false, 4000, "maximised", 2, true},
+                             // On Wayland no answer comes late: the title bar's own.
+                             OwnCase{"wayland_maximise_right_after_normal", false, 200, "maximised", 2, true},
                              OwnCase{"wayland_restore_right_after_maximum", true, 200, "normal", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

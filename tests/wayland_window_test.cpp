@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <cstdio>
@@ -53,6 +54,18 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// Counts the key presses that reach the game.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+};
+
 // The controls as placed against the controls as the layout rules place
 // them, to within a pixel.
 void ExpectControls(const layout::Controls& shown, const layout::Controls& rules, double t, const std::string& where) {
@@ -88,6 +101,16 @@ protected:
         // it has given the focus.
         ASSERT_TRUE(Tool({"windowfocus", "--sync", qEnvironmentVariable("WESTON_WINDOW")}));
         ASSERT_TRUE(WaitFor([&] { return form->isActiveWindow(); }, 10000)) << "the window never had the focus";
+        // weston may let the first key after the focus pass: a Shift that
+        // does nothing, until one arrives.
+        KeyCounter keys;
+        QApplication::instance()->installEventFilter(&keys);
+        for (int i = 0; i < 20 && keys.presses == 0; ++i) {
+            Tool({"key", "shift"});
+            WaitFor([&] { return keys.presses > 0; }, 250);
+        }
+        QApplication::instance()->removeEventFilter(&keys);
+        ASSERT_GT(keys.presses, 0) << "no key reaches the window";
     }
     void TearDown() override {
         form.reset();
@@ -200,6 +223,24 @@ TEST_F(OnWeston, TitleBarButtonsKeepTheGame) {
         normal ? ExpectNormalLayout(button) : ExpectMaximisedLayout(button);
         ExpectKeysAnswered(std::string("layout of the ") + button + " button");
     }
+}
+
+// The maximise button right after Normal: on Wayland no answer to an
+// earlier choice comes late, so it is the player's, and takes the
+// maximised layout.
+TEST_F(OnWeston, TitleBarMaximiseRightAfterNormalKeepsTheGame) {
+    ASSERT_TRUE(WaitFor([&] { return Maximised(); }, 10000)) << "the start is not maximised";
+    Choose("normal");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Normal(); }, 10000));
+    ClickMaximiseButton("maximise");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Maximised(); }, 10000))
+        << "the window is " << form->width() << "x" << form->height() << (form->isMaximized() ? ", maximised" : "");
+    WaitFor([] { return false; }, 1500);
+    ASSERT_TRUE(Maximised()) << "a moment later";
+    ExpectMaximisedLayout("normal, then maximise");
+    ExpectKeysAnswered("layout after the maximise button");
 }
 
 }  // namespace

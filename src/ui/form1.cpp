@@ -220,7 +220,13 @@ QSize Form1::DesignedClientPixels() const {
     return {qRound(kClientWidth / TwipsPerPixel()), qRound(kClientHeight / TwipsPerPixel())};
 }
 
-void Form1::FixSize() { setFixedSize(NormalSize()); }
+void Form1::FixSize() {
+    setFixedSize(NormalSize());
+    // A Wayland compositor maximises the window whatever its limits (the
+    // toolkit's own title bar asks it to), and a window held below the size
+    // it configures is disconnected: there the normal size is only its least.
+    if (OnWayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
 
 layout::Controls Form1::CurrentControls() const {
     const double t = TwipsPerPixel();
@@ -367,11 +373,8 @@ void Form1::Carry(const layout::Steps& steps) {
                 // A window manager offers its maximise button only to a
                 // window it may resize (openbox draws the button all the
                 // same, and then it does nothing): one pixel of height to
-                // spare lets the button maximise the window.  A Wayland
-                // compositor maximises the window whatever its limits (the
-                // toolkit's own title bar asks it to), and a window held
-                // below the size it configures is disconnected: there the
-                // normal size is only its least.
+                // spare lets the button maximise the window (on Wayland,
+                // whatever its limits: see FixSize).
                 setMinimumSize(NormalSize());
                 setMaximumSize(OnWayland() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : NormalSize() + QSize(0, 1));
                 break;

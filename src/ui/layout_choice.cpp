@@ -85,7 +85,9 @@ Step LayoutChoice::SettleTimer(std::int64_t now) const {
     return Start(Timer::Settle, static_cast<int>(lastRequest_ + kSettle - now) + 10);
 }
 
-Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
+Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) { return TakeMaximum(w, now, false); }
+
+Steps LayoutChoice::TakeMaximum(const WindowFacts& w, std::int64_t now, bool configured) {
     normalDue_ = false;
     // Where the normal window stands, to come back to.  Only once the
     // window manager has answered: right after a request the window may
@@ -98,7 +100,7 @@ Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
     chosen_ = Chosen::Maximum;
     stepDue_ = true;
     Steps steps{Do(Step::LiftSizeLimits)};
-    if (w.visible && w.maximised && !awaiting_ && Settled(now)) {
+    if (w.visible && w.maximised && !awaiting_ && (configured || Settled(now))) {
         // Maximised already: measured and laid out again at once.
         const Steps apply = ApplyMaximised(w);
         steps.insert(steps.end(), apply.begin(), apply.end());
@@ -158,12 +160,15 @@ Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
         // Maximised though Normal was the last choice.  Right after a
         // request this is a late answer to an earlier Maximum: the restore
         // is asked for again.  Otherwise the window manager did it on its
-        // own (its title-bar button): taken as the choice of Maximum.
-        if (!Settled(now)) {
+        // own (its title-bar button): taken as the choice of Maximum.  A
+        // Wayland compositor answers each request before the next menu can
+        // open, so there it is always its own, and configured already.
+        const bool configured = sizing_ == Sizing::AfterConfigure;
+        if (!configured && !Settled(now)) {
             lastRequest_ = now;
             return {Do(Step::AskRestore)};
         }
-        return ChooseMaximum(w, now);
+        return TakeMaximum(w, now, configured);
     }
     if (w.maximised) {
         // The window manager's answer, or a new size while maximised (a

@@ -107,6 +107,9 @@ public:
     bool MaximumChosen() const { return chosen_ == Chosen::Maximum; }
 
 private:
+    // Maximum, chosen or taken from the window manager; `configured`: the
+    // window is maximised by the compositor's own answer, settled or not.
+    Steps TakeMaximum(const WindowFacts& w, std::int64_t now, bool configured);
     Steps ApplyMaximised(const WindowFacts& w);
     // The normal window: its size fixed, its place, the normal layout and
     // its scene step.

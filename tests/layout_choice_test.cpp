@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 using layout::LayoutChoice;
 using layout::Point;
 using layout::Size;
+using layout::Sizing;
 using layout::Step;
 using layout::Timer;
 
@@ -35,6 +37,12 @@ constexpr Point kCentre{340, 289};
 struct Manager {
     int latency = 10;     // ms from a request to its answer
     int silentUntil = 0;  // maximise or restore asked before this time: never answered
+    // A Wayland compositor: it configures every state it is asked for or
+    // takes on its own (a window cannot refuse to be maximised), the
+    // toolkit tells the window of the new state before the new size, and a
+    // window whose size does not match the maximised state it configured is
+    // disconnected.
+    bool wayland = false;
 };
 
 // A window as the toolkit keeps it (its flags follow a request at once, its
@@ -43,7 +51,8 @@ struct Manager {
 // timers.  Everything the window does is counted.
 class Desktop {
 public:
-    explicit Desktop(Manager manager) : manager_(manager) {
+    explicit Desktop(Manager manager)
+        : choice(manager.wayland ? Sizing::AfterConfigure : Sizing::Any), manager_(manager) {
         window_.visible = true;
         window_.normalSize = kNormal;
         window_.size = kNormal;
@@ -74,7 +83,7 @@ public:
 
     // Everything due until `until`, in time order.
     void RunUntil(std::int64_t until) {
-        while (!due_.empty() && due_.begin()->first <= until) {
+        while (!disconnected && !due_.empty() && due_.begin()->first <= until) {
             auto next = due_.begin();
             now_ = next->first;
             auto event = std::move(next->second);
@@ -95,6 +104,9 @@ public:
     int requests = 0;       // maximise or restore asked of the manager
     Size lastMaximisedFor;  // the size the maximised layout was made for
     std::string last;       // "normal" or "maximised": the layout applied last
+    // The compositor ended the window's connection: the game is over.
+    bool disconnected = false;
+    std::string disconnectedBy;  // what the window did last
 
 private:
     struct Area {
@@ -113,20 +125,27 @@ private:
     }
 
     // The window manager's answers reach the window one notification at a
-    // time, the new geometry first, then the new state.
+    // time: on X11 the new geometry first, then the new state; on Wayland
+    // the other way round.
     void ManagerSetsMaximised(bool maximised) {
         if (maximised == managerMaximised_) return;
-        if (maximised && limits_ == Limits::Fixed) return;  // a fixed size cannot be maximised
+        if (maximised && limits_ == Limits::Fixed && !manager_.wayland) return;  // a fixed size cannot be maximised
         if (maximised) beforeMaximised_ = managerArea_;
         managerMaximised_ = maximised;
         managerArea_ = maximised ? MaximisedArea() : beforeMaximised_;
         const Area area = managerArea_;
-        At(now_, [this, area] { Configured(area); });
-        At(now_ + 1, [this, maximised] {
+        auto state = [this, maximised] {
             if (window_.maximised == maximised) return;
             window_.maximised = maximised;
             Carry(choice.WindowChanged(window_, now_));
-        });
+        };
+        if (manager_.wayland) {
+            At(now_, state);
+            At(now_, [this, area] { Configured(area); });
+        } else {
+            At(now_, [this, area] { Configured(area); });
+            At(now_ + 1, state);
+        }
     }
     // A geometry asked of the window manager: a maximised window keeps its
     // own, and is told so again.
@@ -138,8 +157,8 @@ private:
     // As large as the size limits let it be: the normal size with room to
     // maximise allows one pixel more of height.
     Area MaximisedArea() const {
-        return limits_ == Limits::None ? Area{kMaximisedPlace, kMaximised}
-                                       : Area{kMaximisedPlace, {kNormal.width, kNormal.height + 1}};
+        return limits_ == Limits::None || manager_.wayland ? Area{kMaximisedPlace, kMaximised}
+                                                           : Area{kMaximisedPlace, {kNormal.width, kNormal.height + 1}};
     }
     enum class Limits { None, Fixed, Offered };
     void SizeLimits(Limits limits) {
@@ -147,10 +166,33 @@ private:
         if (managerMaximised_ && managerArea_.size != MaximisedArea().size) ManagerConfigures(MaximisedArea());
     }
     void Configured(Area area) {
-        const bool resized = window_.size != area.size;
+        // On Wayland the toolkit holds the window to its own size limits,
+        // whatever size the compositor configures.
+        const Size size = manager_.wayland ? Limited(area.size) : area.size;
+        const bool resized = window_.size != size;
         window_.place = area.place;
-        window_.size = area.size;
+        window_.size = size;
+        SizeChecked("took a configure");
         if (resized) Carry(choice.WindowChanged(window_, now_));
+    }
+    Size Limited(Size size) const {
+        switch (windowLimits_) {
+            case Limits::None: return size;
+            // On Wayland the normal size is only the least.
+            case Limits::Fixed:
+            case Limits::Offered: return {std::max(size.width, kNormal.width), std::max(size.height, kNormal.height)};
+        }
+        return size;
+    }
+    // What a Wayland compositor checks as the window shows its new size.
+    void SizeChecked(const char* what) {
+        if (!manager_.wayland || !managerMaximised_ || window_.size == kMaximised || disconnected) return;
+        disconnected = true;
+        disconnectedBy = what;
+    }
+    void WindowLimits(Limits limits) {
+        windowLimits_ = limits;
+        if (manager_.wayland) window_.size = Limited(window_.size);
     }
 
     void Carry(const layout::Steps& steps) {
@@ -167,11 +209,20 @@ private:
                     break;
                 case Step::FixSize:
                     window_.size = kNormal;
+                    WindowLimits(Limits::Fixed);
+                    SizeChecked("fixed its size");
                     Send([this] { SizeLimits(Limits::Fixed); });
                     AskGeometry();
                     break;
-                case Step::OfferMaximise: Send([this] { SizeLimits(Limits::Offered); }); break;
-                case Step::LiftSizeLimits: Send([this] { SizeLimits(Limits::None); }); break;
+                case Step::OfferMaximise:
+                    WindowLimits(Limits::Offered);
+                    SizeChecked("offered to be maximised");
+                    Send([this] { SizeLimits(Limits::Offered); });
+                    break;
+                case Step::LiftSizeLimits:
+                    WindowLimits(Limits::None);
+                    Send([this] { SizeLimits(Limits::None); });
+                    break;
                 case Step::PlaceAt:
                     window_.place = step.place;
                     AskGeometry();
@@ -222,7 +273,8 @@ private:
     std::multimap<std::int64_t, std::function<void()>> due_;
     std::map<Timer, int> timerGeneration_;
     bool managerMaximised_ = false;
-    Limits limits_ = Limits::None;
+    Limits limits_ = Limits::None;        // as the window manager has them
+    Limits windowLimits_ = Limits::None;  // as the toolkit holds the window to them
     Area managerArea_;
     Area beforeMaximised_;
 };
@@ -284,6 +336,7 @@ struct OwnCase {
     int after;            // ms after that choice
     const char* layout;   // the layout applied in the end
     int sceneSteps;       // once the choice has returned (the answer to Maximum runs one)
+    bool wayland = false;
 };
 void PrintTo(const OwnCase& c, std::ostream* os) { *os << c.name; }
 
@@ -291,7 +344,7 @@ class ManagerOwn : public ::testing::TestWithParam<OwnCase> {};
 
 TEST_P(ManagerOwn, IsTakenAsThePlayersChoice) {
     const OwnCase& c = GetParam();
-    Desktop d({.latency = 10});
+    Desktop d({.latency = 10, .wayland = c.wayland});
     d.StartMaximised();
     d.Run(3000);
     ASSERT_EQ(d.last, "maximised");
@@ -304,6 +357,7 @@ TEST_P(ManagerOwn, IsTakenAsThePlayersChoice) {
     d.Run(c.after);
     c.maximisedFirst ? d.ManagerRestores() : d.ManagerMaximises();
     d.Run(5000);
+    ASSERT_FALSE(d.disconnected) << "the window " << d.disconnectedBy;
     const bool normal = std::string(c.layout) == "normal";
     EXPECT_EQ(d.last, c.layout);
     EXPECT_EQ(d.choice.MaximumChosen(), !normal);
@@ -329,7 +383,15 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, ManagerOwn,
                              OwnCase{"restore_right_after_maximum", true, 200, "normal", 2},
                              // A maximise right after Normal is taken for a late answer
                              // to an earlier Maximum: the restore is asked again.
-                             OwnCase{"maximise_right_after_normal", false, 200, "normal", 0}),
+                             OwnCase{"maximise_right_after_normal", false, 200, "normal", 0},
+                             // The compositor's restore (the toolkit's own title bar).
+                             OwnCase{"wayland_restore", true, 4000, "normal", 2, true},
+                             // The toolkit's own title bar maximises it in the normal layout
+                             // (whose scene step, too, follows the compositor's answer).
+                             OwnCase{"wayland_maximise", false, 4000, "maximised", 2, true},
+                             // On Wayland no answer comes late: the title bar's own.
+                             OwnCase{"wayland_maximise_right_after_normal", false, 200, "maximised", 2, true},
+                             OwnCase{"wayland_restore_right_after_maximum", true, 200, "normal", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A restore seen right after a request may be the window manager catching
@@ -364,6 +426,7 @@ struct BurstCase {
     int latency;
     bool endsMaximised;  // pairs of Normal, Maximum (else Maximum, Normal)
     bool movedFirst;     // the player put the normal window somewhere of his own first
+    bool wayland = false;
 };
 void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
 
@@ -374,7 +437,7 @@ class Burst : public ::testing::TestWithParam<BurstCase> {};
 // it stood before.
 TEST_P(Burst, TheLastChoiceHoldsAndTheNormalWindowKeepsItsPlace) {
     const BurstCase& c = GetParam();
-    Desktop d({.latency = c.latency});
+    Desktop d({.latency = c.latency, .wayland = c.wayland});
     d.StartMaximised();
     d.Run(3000);
     Point home = kCentre;
@@ -394,6 +457,7 @@ TEST_P(Burst, TheLastChoiceHoldsAndTheNormalWindowKeepsItsPlace) {
         d.Run(5);
     }
     d.Run(8000);
+    ASSERT_FALSE(d.disconnected) << "the window " << d.disconnectedBy;
     EXPECT_EQ(d.last, c.endsMaximised ? "maximised" : "normal");
     EXPECT_EQ(d.ManagerMaximised(), c.endsMaximised);
     EXPECT_EQ(d.Window().size, c.endsMaximised ? kMaximised : kNormal);
@@ -410,6 +474,7 @@ TEST_P(Burst, TheLastChoiceHoldsAndTheNormalWindowKeepsItsPlace) {
     EXPECT_EQ(d.Window().size, kMaximised);
     d.ChooseNormal();
     d.Run(3000);
+    ASSERT_FALSE(d.disconnected) << "the window " << d.disconnectedBy;
     EXPECT_EQ(d.Window().place, home) << "after a round trip";
 }
 
@@ -421,7 +486,43 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, Burst,
                                            BurstCase{"slower_ends_maximised", 40, true, false},
                                            BurstCase{"moved_slow_ends_normal", 12, false, true},
                                            BurstCase{"moved_slow_ends_maximised", 12, true, true},
-                                           BurstCase{"moved_slower_ends_maximised", 300, true, true}),
+                                           BurstCase{"moved_slower_ends_maximised", 300, true, true},
+                                           // On Wayland each choice is made in a menu, a popup
+                                           // that the compositor shows only once it has answered
+                                           // the requests before it: no choice crosses an answer.
+                                           BurstCase{"wayland_ends_normal", 1, false, false, true},
+                                           BurstCase{"wayland_ends_maximised", 1, true, false, true},
+                                           BurstCase{"wayland_moved_ends_maximised", 1, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- on Wayland, where a size that does not match the state the compositor configured ends the game ---
+
+class OnWayland : public ::testing::TestWithParam<int> {};
+
+// Normal, Maximum, Normal and Maximum again from the maximised start, each
+// once the compositor has answered the one before: the window lives, the
+// normal size waits for the compositor's normal configure, and each layout
+// is made for the size the compositor gave.
+TEST_P(OnWayland, LayoutSwitchesKeepTheWindowConnected) {
+    Desktop d({.latency = GetParam(), .wayland = true});
+    d.StartMaximised();
+    d.Run(3000);
+    ASSERT_EQ(d.last, "maximised");
+    int steps = d.sceneSteps;
+    for (const std::string layout : {"normal", "maximised", "normal", "maximised"}) {
+        const bool normal = layout == "normal";
+        normal ? d.ChooseNormal() : d.ChooseMaximum();
+        d.Run(3000);
+        ASSERT_FALSE(d.disconnected) << "choosing " << layout << ", the window " << d.disconnectedBy;
+        EXPECT_EQ(d.last, layout);
+        EXPECT_EQ(d.Window().size, normal ? kNormal : kMaximised) << layout;
+        EXPECT_EQ(d.ManagerMaximised(), !normal) << layout;
+        EXPECT_EQ(d.sceneSteps, ++steps) << layout << ": one scene step";
+        EXPECT_FALSE(d.choice.LayoutPending()) << layout;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositor, OnWayland, ::testing::Values(1, 10, 300),
+                         [](const auto& info) { return "latency_" + std::to_string(info.param) + "ms"; });
 
 }  // namespace

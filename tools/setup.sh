@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev fonts-ipafont-gothic
           xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
           dbus-daemon dbus-bin at-spi2-core
+          weston qt6-wayland
           desktop-file-utils appstream dpkg-dev debhelper build-essential file lintian
           libbenchmark-dev libx11-dev libxext-dev libxdamage-dev)
 # shellcheck source=packages.sh

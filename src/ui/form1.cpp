@@ -81,9 +81,13 @@ bool ArrowForEmptyLine(QObject* watched, QEvent* event, const QLineEdit* line) {
     return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
 }
 
+// A Wayland compositor ends the connection of a window whose size does not
+// match the state it last configured.
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
-Form1::Form1() {
+Form1::Form1() : choice_(OnWayland() ? layout::Sizing::AfterConfigure : layout::Sizing::Any) {
     // Before any control is made: a screen reader may ask for them at once.
     screen_reader::Install();
     clock_.start();
@@ -221,7 +225,13 @@ QSize Form1::DesignedClientPixels() const {
     return {qRound(kClientWidth / TwipsPerPixel()), qRound(kClientHeight / TwipsPerPixel())};
 }
 
-void Form1::FixSize() { setFixedSize(NormalSize()); }
+void Form1::FixSize() {
+    setFixedSize(NormalSize());
+    // A Wayland compositor maximises the window whatever its limits (the
+    // toolkit's own title bar asks it to), and a window held below the size
+    // it configures is disconnected: there the normal size is only its least.
+    if (OnWayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
 
 layout::Controls Form1::CurrentControls() const {
     const double t = TwipsPerPixel();
@@ -368,9 +378,10 @@ void Form1::Carry(const layout::Steps& steps) {
                 // A window manager offers its maximise button only to a
                 // window it may resize (openbox draws the button all the
                 // same, and then it does nothing): one pixel of height to
-                // spare lets the button maximise the window.
+                // spare lets the button maximise the window (on Wayland,
+                // whatever its limits: see FixSize).
                 setMinimumSize(NormalSize());
-                setMaximumSize(NormalSize() + QSize(0, 1));
+                setMaximumSize(OnWayland() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : NormalSize() + QSize(0, 1));
                 break;
             case layout::Step::LiftSizeLimits:
                 setMinimumSize(0, 0);

@@ -41,8 +41,19 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         lastRequest_ = now;
         requested_ = true;
         steps.push_back(Do(Step::AskRestore));
+        // Where a size must match the configured state, the window keeps
+        // the maximised one until the compositor has configured the normal
+        // state: the rest follows its answer.
+        if (sizing_ == Sizing::AfterConfigure) normalDue_ = true;
     }
-    steps.push_back(Do(Step::FixSize));
+    if (normalDue_) return steps;
+    const Steps rest = NormalLayout(w, now, alreadyNormal);
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+
+Steps LayoutChoice::NormalLayout(const WindowFacts& w, std::int64_t now, bool alreadyNormal) {
+    Steps steps{Do(Step::FixSize)};
     if (alreadyNormal && w.size == w.normalSize) {
         // Normal in the normal layout: where the window stands is its place.
         normalPlace_ = w.place;
@@ -74,7 +85,10 @@ Step LayoutChoice::SettleTimer(std::int64_t now) const {
     return Start(Timer::Settle, static_cast<int>(lastRequest_ + kSettle - now) + 10);
 }
 
-Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
+Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) { return TakeMaximum(w, now, false); }
+
+Steps LayoutChoice::TakeMaximum(const WindowFacts& w, std::int64_t now, bool configured) {
+    normalDue_ = false;
     // Where the normal window stands, to come back to.  Only once the
     // window manager has answered: right after a request the window may
     // still report the maximised place (a late answer to an earlier
@@ -86,7 +100,7 @@ Steps LayoutChoice::ChooseMaximum(const WindowFacts& w, std::int64_t now) {
     chosen_ = Chosen::Maximum;
     stepDue_ = true;
     Steps steps{Do(Step::LiftSizeLimits)};
-    if (w.visible && w.maximised && !awaiting_ && Settled(now)) {
+    if (w.visible && w.maximised && !awaiting_ && (configured || Settled(now))) {
         // Maximised already: measured and laid out again at once.
         const Steps apply = ApplyMaximised(w);
         steps.insert(steps.end(), apply.begin(), apply.end());
@@ -117,6 +131,8 @@ Steps LayoutChoice::ApplyMaximised(const WindowFacts& w) {
 
 Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t now) {
     if (timer == Timer::Settle) {
+        // Limits on a window still maximised would size it.
+        if (normalDue_) return {};
         if (chosen_ == Chosen::Normal && !w.maximised) return {OfferMaximiseWhenSettled(now)};
         return WindowChanged(w, now);
     }
@@ -133,16 +149,26 @@ Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t n
 Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
     if (!w.visible || w.minimised) return {};
     if (chosen_ == Chosen::Normal) {
-        if (!w.maximised) return {};
+        if (!w.maximised) {
+            // The compositor's normal configure: its resize to the normal size.
+            if (normalDue_ && w.size == w.normalSize) {
+                normalDue_ = false;
+                return NormalLayout(w, now, false);
+            }
+            return {};
+        }
         // Maximised though Normal was the last choice.  Right after a
         // request this is a late answer to an earlier Maximum: the restore
         // is asked for again.  Otherwise the window manager did it on its
-        // own (its title-bar button): taken as the choice of Maximum.
-        if (!Settled(now)) {
+        // own (its title-bar button): taken as the choice of Maximum.  A
+        // Wayland compositor answers each request before the next menu can
+        // open, so there it is always its own, and configured already.
+        const bool configured = sizing_ == Sizing::AfterConfigure;
+        if (!configured && !Settled(now)) {
             lastRequest_ = now;
             return {Do(Step::AskRestore)};
         }
-        return ChooseMaximum(w, now);
+        return TakeMaximum(w, now, configured);
     }
     if (w.maximised) {
         // The window manager's answer, or a new size while maximised (a

@@ -42,6 +42,19 @@ enum class Timer {
     Settle,    // the window manager's late answers to earlier requests have passed
 };
 
+// How the window system takes a size the window gives itself.
+enum class Sizing {
+    // Any time (X11): a maximised window's window manager keeps the window
+    // at its own size and answers a new one in its own time.
+    Any,
+    // Only a size that matches the state the compositor last configured
+    // (Wayland: weston, GNOME's and KDE's compositors): any other ends the
+    // window's connection, and with it the game.  A window that is to
+    // leave the maximised state keeps its size until the compositor's
+    // normal configure has come (the resize to the normal size).
+    AfterConfigure,
+};
+
 // One thing for the window to do.
 struct Step {
     enum Kind {
@@ -69,6 +82,8 @@ using Steps = std::vector<Step>;
 
 class LayoutChoice {
 public:
+    explicit LayoutChoice(Sizing sizing = Sizing::Any) : sizing_(sizing) {}
+
     // How long a request may stay unanswered before it is asked again, and
     // before the maximised layout is made for whatever size the window has.
     static constexpr int kFirstWait = 700;
@@ -86,13 +101,19 @@ public:
     Steps WindowChanged(const WindowFacts& w, std::int64_t now);
     Steps TimerFired(Timer timer, const WindowFacts& w, std::int64_t now);
 
-    // Maximum was chosen and the window manager has yet to give the window
+    // A layout was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.
-    bool LayoutPending() const { return stepDue_; }
+    bool LayoutPending() const { return stepDue_ || normalDue_; }
     bool MaximumChosen() const { return chosen_ == Chosen::Maximum; }
 
 private:
+    // Maximum, chosen or taken from the window manager; `configured`: the
+    // window is maximised by the compositor's own answer, settled or not.
+    Steps TakeMaximum(const WindowFacts& w, std::int64_t now, bool configured);
     Steps ApplyMaximised(const WindowFacts& w);
+    // The normal window: its size fixed, its place, the normal layout and
+    // its scene step.
+    Steps NormalLayout(const WindowFacts& w, std::int64_t now, bool alreadyNormal);
     // In the normal layout: the window manager's maximise button made to
     // work once its late answers have passed.
     Step OfferMaximiseWhenSettled(std::int64_t now) const;
@@ -101,12 +122,16 @@ private:
     // The settle timer, to fire just after the settle time.
     Step SettleTimer(std::int64_t now) const;
 
+    Sizing sizing_;
     enum class Chosen { Normal, Maximum };
     Chosen chosen_ = Chosen::Normal;
     // The chosen layout's scene step has yet to run.
     bool stepDue_ = false;
     // Maximum asked of the window manager, not yet answered.
     bool awaiting_ = false;
+    // A restore asked of a compositor that takes no other size until it has
+    // configured the normal state: the normal layout waits for it.
+    bool normalDue_ = false;
     // The size the maximised layout was last made for.
     Size laidOut_;
     bool laidOutKnown_ = false;

@@ -10,11 +10,14 @@
 # item list (Tab).  In each it switches the input method to hiragana
 # (Zenkaku_Hankaku) where the focus is, types "look" and Return, and reads
 # the message line back: it must give the answer to "look", as the letters
-# go on in the input line from any of the three.  Saves OUT_DIR/typed-BOX.png
+# go on in the input line from any of the three.  Then, as a control,
+# hiragana is switched on in a GTK entry (zenity), which takes text from
+# input methods, and "look" typed there: it must come out as kana, or the
+# input method was not working and the round proves nothing.  Saves OUT_DIR/typed-BOX.png
 # (after "look") and OUT_DIR/answer-BOX.png (after Return) for BOX input,
 # message and items.  A box that takes text from input methods fails:
 # typed-BOX.png shows the preedit 「ぉおｋ」 and Return only commits it.
-# Needs xvfb openbox xdotool xclip imagemagick dbus, and ibus ibus-mozc or
+# Needs xvfb openbox xdotool xclip imagemagick dbus zenity, and ibus ibus-mozc or
 # fcitx5 fcitx5-mozc fcitx5-frontend-qt6 (run as root, it installs those
 # that are missing).  mozc does not run as root: started as root, the check
 # runs as an ordinary user of its own (IME_USER, default divudovud-ime); a
@@ -22,7 +25,7 @@
 # file it left in the temporary folders, however the check ends.  IME_KEEP=1
 # keeps the desktop's folder (logs of X, the input method and the game).
 # Exit status: 0 the answer came in every box, 1 it did not, 2 the desktop
-# did not start.
+# did not start or the input method composed nothing in the control.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$here/build/divudovud}")
@@ -37,7 +40,7 @@ if [ "$(id -u)" = 0 ]; then
     fcitx5) needed=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6) ;;
     *) needed=() ;;
   esac
-  needed+=(xvfb openbox xdotool xclip imagemagick dbus x11-xkb-utils x11-utils)
+  needed+=(xvfb openbox xdotool xclip imagemagick dbus x11-xkb-utils x11-utils zenity)
   missing=()
   for p in "${needed[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -45,12 +48,13 @@ if [ "$(id -u)" = 0 ]; then
   fi
   made=
   child=
+  owner=
   # What the check made as root goes again, however it ends: the user, its
   # home, what its processes left in the temporary folders; the pictures
-  # and a kept desktop folder become root's.
+  # go back to the owner of their folder, a kept desktop folder to root.
   cleanup() {
     [ -n "$child" ] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null
-    [ -d "$out" ] && chown -R 0:0 "$out"
+    [ -n "$owner" ] && chown -R "$owner" "$out"
     [ -n "$made" ] || return
     uid=$(id -u "$user" 2>/dev/null) || return
     # Its processes are the check's own (mozc's server outlives its engine).
@@ -69,7 +73,9 @@ if [ "$(id -u)" = 0 ]; then
     useradd --system --create-home --home-dir "/var/tmp/$user" --shell /bin/bash "$user" || exit 2
     made=1
   fi
-  mkdir -p "$out" && chown "$user" "$out"
+  mkdir -p "$out" || exit 2
+  owner=$(stat -c %u:%g "$out")
+  chown -R "$user" "$out"
   # In the background, so that a signal to this shell is handled at once.
   runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 IME_KEEP="${IME_KEEP:-}" IME="$framework" \
     HOME="$(getent passwd "$user" | cut -d: -f6)" bash "$here/tools/ime_check.sh" "$game" "$out" &
@@ -131,6 +137,10 @@ pids+=("$bus")
 case $framework in
   ibus)
     export QT_IM_MODULE=ibus XMODIFIERS=@im=ibus GTK_IM_MODULE=ibus
+    # Under IBus mozc keeps its mode from one window to the next, so that
+    # Zenkaku_Hankaku in the control could turn off what the game's box
+    # turned on: the control asks for hiragana outright.
+    hiragana_on=Hiragana_Katakana
     ;;
   fcitx5)
     # One group: the Japanese keyboard and mozc, which Zenkaku_Hankaku
@@ -140,6 +150,8 @@ case $framework in
       '[Groups/0/Items/0]' 'Name=keyboard-jp' 'Layout=' '' '[Groups/0/Items/1]' 'Name=mozc' 'Layout=' '' \
       '[GroupOrder]' '0=Default' >"$XDG_CONFIG_HOME/fcitx5/profile"
     export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx GTK_IM_MODULE=fcitx
+    # Each window has a mode of its own.
+    hiragana_on=Zenkaku_Hankaku
     ;;
   *) echo "no such input method framework: $framework"; exit 2 ;;
 esac
@@ -203,13 +215,39 @@ round() {
   sleep 0.3
   local shown
   shown=$(timeout 3 xclip -o -selection clipboard 2>/dev/null)
+  kill "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  # The control: hiragana and "look" in a text box that takes text from
+  # input methods (a GTK entry) must compose, or a pass would prove nothing.
+  zenity --entry --title=control --text=control >"$dir/control" 2>/dev/null &
+  local control_pid=$!
+  round_pids+=("$control_pid")
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --pid "$control_pid" | head -1)
+  [ -n "$wid" ] || { echo "no control window"; exit 2; }
+  sleep 1
+  xdotool windowactivate --sync "$wid"
+  sleep 0.3
+  xdotool key "$hiragana_on"
+  sleep 1.5
+  xdotool type --delay 120 look
+  sleep 0.8
+  # The first Return commits what is composed, the second closes the box.
+  xdotool key Return
+  sleep 0.5
+  xdotool key Return
+  wait_for 50 sh -c "! kill -0 $control_pid"
+  local control
+  control=$(cat "$dir/control")
   end_all round_pids
-  echo "$named_box ($named): message line: $shown"
-  if [ "$shown" = "$answer" ]; then
-    echo "PASS: \"look\" typed in the $named_box reached the game as typed"
-  else
+  echo "$named_box ($named): message line: $shown (a GTK entry got: $control)"
+  if [ "$shown" != "$answer" ]; then
     echo "FAIL: expected $answer"
     failed=1
+  elif [ -z "$control" ] || [ "$control" = look ]; then
+    echo "NO TEST: the input method composed nothing in the GTK entry either"
+    [ "$failed" = 1 ] || failed=2
+  else
+    echo "PASS: \"look\" typed in the $named_box reached the game as typed"
   fi
 }
 

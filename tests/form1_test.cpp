@@ -347,6 +347,46 @@ TEST_F(Window, InputLineTakesKeysAsTypedWhateverTheInputMethod) {
     EXPECT_EQ(form->Text2->text(), "");
 }
 
+// A player in hiragana mode who goes to the message line (a screen-reader
+// user does, to hear an answer again) or to the item list and types there
+// is still typing a command: neither box takes text from input methods, so
+// no 「ぉおｋ」 is composed over the message or lost in the list; what an
+// input method hands them all the same goes on in the input line.
+TEST_F(Window, MessageLineAndItemListTakeNoTextFromInputMethods) {
+    form->start->trigger();
+    advlib::ItemSlot[0] = "red_key";
+    advlib::ShowItems();
+    auto answer = [](const QVariant& v) { return !v.isValid() ? "no answer" : v.toBool() ? "true" : "false"; };
+    auto text = [this](QWidget* box) {
+        return (box == form->Text1 ? form->Text1->text() : form->Text3->toPlainText()).toStdString();
+    };
+    for (QWidget* box : {static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Text3)}) {
+        SCOPED_TRACE(box->accessibleName().toStdString());
+        form->Text2->setText("lo");
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusObject(), box);
+        // What an input method asks the focused widget, both ways it asks.
+        EXPECT_STREQ(answer(QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant())), "false");
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box, &query);
+        EXPECT_STREQ(answer(query.value(Qt::ImEnabled)), "false");
+
+        const std::string before = text(box);
+        const QImage shown = box->grab().toImage();
+        QInputMethodEvent preedit(QStringLiteral("ぉお"), {});
+        QApplication::sendEvent(box, &preedit);
+        EXPECT_TRUE(box->grab().toImage() == shown) << "no preedit drawn in the box";
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ok"));
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(text(box), before);
+        EXPECT_EQ(form->Text2->text().toStdString(), "look");
+        EXPECT_EQ(QApplication::focusWidget(), form->Text2);
+        Key(form->Text2, Qt::Key_Return);
+        EXPECT_EQ(Message(), "ドア(door)，カレンダー(calender)があります。");
+    }
+}
+
 // To a screen reader the input line is the editable text box it always was.
 TEST_F(Window, InputLineIsAnEditableTextBoxToAssistiveTools) {
     form->start->trigger();

@@ -288,6 +288,41 @@ TEST_F(Menus, KanaKeyOfATitleOpensItsMenuFromTheKeyboard) {
     }
 }
 
+// Alt with a title's kana key, as a kana keyboard layout delivers it (the
+// kana as the key and its text, either width), opens that title's menu
+// from wherever the focus is, with its first item highlighted, as Alt with
+// the title's Latin letter does; the kana goes into no text box.
+TEST_F(Menus, AltWithATitlesKanaKeyOpensItsMenu) {
+    struct Title {
+        const char* kana;
+        QMenu* menu;
+        Qt::Key latin;
+    };
+    const Title titles[] = {
+        {"ﾌ", form->file, Qt::Key_F},  {"ﾋ", form->display, Qt::Key_V},  {"ﾍ", form->help, Qt::Key_H},
+        {"フ", form->file, Qt::Key_F}, {"ヒ", form->display, Qt::Key_V}, {"ヘ", form->help, Qt::Key_H},
+    };
+    for (QWidget* focus : {static_cast<QWidget*>(form->Text2), static_cast<QWidget*>(form->Text1)})
+        for (const Title& title : titles) {
+            SCOPED_TRACE(focus->accessibleName().toStdString() + " " + title.kana);
+            focus->setFocus();
+            const QString kana = QString::fromUtf8(title.kana);
+            const std::string before = form->Text2->text().toStdString();
+            QTest::keyPress(focus, Qt::Key_Alt);
+            QTest::sendKeyEvent(QTest::Click, focus, static_cast<Qt::Key>(kana.at(0).unicode()), kana, Qt::AltModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), title.menu);
+            EXPECT_EQ(title.menu->activeAction(), title.menu->actions().value(0)) << "the first item highlighted";
+            EXPECT_EQ(form->Text2->text().toStdString(), before);
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            QTest::keyClick(Bar(), Qt::Key_Escape);
+            // Alt with the Latin letter still opens it.
+            EXPECT_EQ(Open(title.menu, title.latin), title.menu);
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            QTest::keyClick(Bar(), Qt::Key_Escape);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

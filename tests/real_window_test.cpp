@@ -122,23 +122,38 @@ public:
             Pause(60);
         }
     }
-    // Opens a menu by its access key and chooses an item by its letter,
-    // once the menu's popup is on the screen.
-    // Opens a menu by its key and chooses an item by its key; `whileOpen`
-    // runs once the menu shows, before the item's key.
+    // The game's windows on the screen: the main window, and a menu's popup
+    // while it is open.
+    qsizetype Windows() const {
+        return Sh("xdotool", {"search", "--onlyvisible", "--pid", Pid()}).split('\n', Qt::SkipEmptyParts).size();
+    }
+    // Opens a menu by its key and chooses an item by its key, once the
+    // menu's popup is on the screen; `whileOpen` runs once the menu shows,
+    // before the item's key.
     void Menu(const QString& menuKey, const QString& itemKey, const std::function<void()>& whileOpen = {}) {
-        auto windows = [this] {
-            return Sh("xdotool", {"search", "--onlyvisible", "--pid", Pid()}).split('\n', Qt::SkipEmptyParts).size();
-        };
-        const auto before = windows();
+        const auto before = Windows();
         Keys({menuKey});
         QElapsedTimer t;
         t.start();
-        while (windows() <= before && t.elapsed() < 3000) Pause(50);
+        while (Windows() <= before && t.elapsed() < 3000) Pause(50);
         if (whileOpen) whileOpen();
         Keys({itemKey});
         t.restart();
-        while (windows() > before && t.elapsed() < 3000) Pause(50);
+        while (Windows() > before && t.elapsed() < 3000) Pause(50);
+    }
+    // Whether a menu's key opens a popup; Escape closes it again and takes
+    // the focus back from the menu bar.
+    bool Opens(const QString& menuKey) {
+        const auto before = Windows();
+        Keys({menuKey});
+        QElapsedTimer t;
+        t.start();
+        while (Windows() <= before && t.elapsed() < 3000) Pause(50);
+        const bool opened = Windows() > before;
+        Keys({"Escape", "Escape"});
+        t.restart();
+        while (Windows() > before && t.elapsed() < 3000) Pause(50);
+        return opened;
     }
     void Type(const QString& text) { Sh("xdotool", {"type", "--delay", "15", text}); }
     // A key held down for a while, as a person presses it.
@@ -685,6 +700,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "~ Dezuruva ~",
                      "Choose [File] - [Start game] to begin."}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+// On a kana keyboard layout, Alt with a title's kana key (ﾌ of
+// "ﾌｧｲﾙ(&F&ﾌ)", ﾋ, ﾍ) opens its menu, as Alt with its Latin letter does;
+// File by ﾌ, then ｹﾞｰﾑ開始 by ｽ, starts the game with kana keys alone.
+TEST_F(RealWindow, KanaKeyboardOpensTheMenusByTheirTitles) {
+    const auto layout = QRegularExpression(R"(layout:\s+(\S+))").match(Sh("setxkbmap", {"-query"}));
+    ASSERT_TRUE(layout.hasMatch()) << "setxkbmap (x11-xkb-utils) is needed";
+    Sh("setxkbmap", {"-layout", "jp", "-variant", "kana"});
+    Pause(800);  // the game hears of the new map in its own time
+    for (const char* key : {"alt+kana_FU", "alt+kana_HI", "alt+kana_HE"}) EXPECT_TRUE(game.Opens(key)) << key;
+    game.Menu("alt+kana_FU", "kana_SU");
+    Sh("setxkbmap", {"-layout", layout.captured(1)});
+    Pause(800);
+    for (const char* key : {"alt+f", "alt+v", "alt+h"}) EXPECT_TRUE(game.Opens(key)) << key;
+    script::PlayStep("new");
+    Check({"new by kana title and item"});
+}
 
 }  // namespace
 

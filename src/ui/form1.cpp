@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "ui/game_icon.h"
 #include "ui/help_texts.h"
 #include "ui/input_line.h"
+#include "ui/item_list.h"
 #include "ui/key_preview.h"
 #include "ui/language.h"
 #include "ui/menus.h"
@@ -115,12 +117,12 @@ Form1::Form1() : choice_(OnWayland() ? layout::Sizing::AfterConfigure : layout::
     Text2->setStyle(panelStyle_.get());
     Text2->setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "コマンド")));
     // Commands are plain Latin letters.  The input line takes no text from
-    // input methods at all (InputLine); these hints also ask any that still
-    // look at it for plain Latin text.
+    // input methods at all (WithoutInputMethod); these hints also ask any
+    // that still look at it for plain Latin text.
     Text2->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText |
                                Qt::ImhNoAutoUppercase);
 
-    Text3 = new QPlainTextEdit(client);
+    Text3 = new ItemList(client);
     Text3->setReadOnly(true);
     // Locked, yet its lines can be selected and copied, by mouse or keys.
     Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -169,6 +171,10 @@ Form1::Form1() : choice_(OnWayland() ? layout::Sizing::AfterConfigure : layout::
         if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
             ReaderKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
             return true;
+        if (event->type() == QEvent::InputMethod && (watched == Text1 || watched == Text3)) {
+            TextForTheInputLine(static_cast<QInputMethodEvent*>(event)->commitString());
+            return true;
+        }
         return ArrowForEmptyLine(watched, event, Text2);
     });
 }
@@ -471,11 +477,24 @@ bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!typing && key->key() != Qt::Key_Backspace) return false;
-    Text2->setFocus(Qt::OtherFocusReason);
-    Text2->end(false);
+    OnInTheInputLine();
     QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
     QApplication::sendEvent(Text2, &again);
     return true;
+}
+
+void Form1::OnInTheInputLine() {
+    Text2->setFocus(Qt::OtherFocusReason);
+    Text2->end(false);
+}
+
+void Form1::TextForTheInputLine(const QString& text) {
+    // The message line and the item list tell input methods they take no
+    // text from them; what one hands them all the same is typing too.  What
+    // it is still composing is not shown anywhere.
+    if (text.isEmpty()) return;
+    OnInTheInputLine();
+    Text2->insert(text);
 }
 
 void Form1::NewsComing() {

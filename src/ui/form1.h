@@ -122,6 +122,10 @@ private:
     // picture in words) and letters typed in the message line or the item
     // list, which belong in the input line.  True when the key is used up.
     bool ReaderKey(QWidget* widget, QKeyEvent* key);
+    // Typing goes on in the input line, after what is typed there.
+    void OnInTheInputLine();
+    // An input method's text handed to the message line or the item list.
+    void TextForTheInputLine(const QString& text);
     // Something was shown: the turn's news is said once the turn is over.
     void NewsComing();
     void TellTurn();

@@ -1,13 +1,7 @@
 #include "ui/input_line.h"
 
-InputLine::InputLine(QWidget* parent) : QLineEdit(parent) {}
-
-QVariant InputLine::inputMethodQuery(Qt::InputMethodQuery query) const { return inputMethodQuery(query, QVariant()); }
+InputLine::InputLine(QWidget* parent) : WithoutInputMethod(parent) {}
 
 QVariant InputLine::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
-    // Asked by the desktop's input context whenever the line takes the
-    // focus: answered no, IBus and fcitx hand the keys on untouched,
-    // whatever mode they are in.
-    if (query == Qt::ImEnabled) return false;
-    return QLineEdit::inputMethodQuery(query, argument);
+    return WithoutInputMethod::inputMethodQuery(query, argument);
 }

@@ -1,9 +1,13 @@
 #include "ui/menus.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QProxyStyle>
+#include <QSet>
+#include <QShortcutEvent>
 #include <QStyleOptionMenuItem>
 #include <QtMath>
 #include <memory>
@@ -99,6 +103,44 @@ void GameMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 GameMenuBar::GameMenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+void GameMenuBar::actionEvent(QActionEvent* event) {
+    QMenuBar::actionEvent(event);
+    GrabKanaKeys();
+}
+
+void GameMenuBar::GrabKanaKeys() {
+    for (auto it = kanaKeys_.cbegin(); it != kanaKeys_.cend(); ++it) releaseShortcut(it.key());
+    kanaKeys_.clear();
+    for (QAction* action : actions()) {
+        const QChar kana = KanaKey(action->text());
+        if (kana.isNull()) continue;
+        // A kana keyboard layout gives the key the full-width kana as its
+        // code (Qt has no key code of its own for kana); an input method
+        // may type the half-width one that the caption holds.
+        QSet<char16_t> codes{kana.unicode()};
+        for (const QChar c : OneWidth(QString(kana))) codes.insert(c.unicode());
+        for (const char16_t code : codes)
+            kanaKeys_.insert(grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(code)))),
+                             action);
+    }
+}
+
+bool GameMenuBar::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const auto found = kanaKeys_.constFind(static_cast<QShortcutEvent*>(event)->shortcutId());
+        if (found != kanaKeys_.cend()) {
+            // Opened as Alt with the title's Latin letter opens it.
+            const QChar latin = LatinAccessKey((*found)->text());
+            if (!latin.isNull() && latin.unicode() <= 0x7F && (*found)->isVisible() && (*found)->isEnabled()) {
+                QKeyEvent press(QEvent::KeyPress, latin.toUpper().unicode(), Qt::AltModifier, QString(latin.toLower()));
+                QMenuBar::keyPressEvent(&press);
+            }
+            return true;
+        }
+    }
+    return QMenuBar::event(event);
+}
 
 void GameMenuBar::keyPressEvent(QKeyEvent* event) {
     if (auto latin = AsLatinKey(*event, actions())) {

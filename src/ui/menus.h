@@ -5,6 +5,7 @@
 // full-width 「ス」 for 「ｽ」).
 #pragma once
 
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -24,13 +25,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The menu bar, whose titles answer their kana access key while it is
-// navigated from the keyboard (after Alt, or with a title highlighted).
+// The menu bar, whose titles answer their kana access key as they answer
+// their Latin one: with Alt from anywhere in the window, and alone while the
+// bar is navigated from the keyboard (after Alt, or with a title
+// highlighted).
 class GameMenuBar : public QMenuBar {
     Q_OBJECT
 public:
     explicit GameMenuBar(QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Alt with each title's kana key, in both widths, taken as a shortcut
+    // of the window, as Qt takes Alt with its Latin letter.
+    void GrabKanaKeys();
+    QHash<int, QAction*> kanaKeys_;
 };

@@ -4,10 +4,14 @@
 #include <QTimer>
 #include <cmath>
 
-MessageLine::MessageLine(QWidget* parent) : QLineEdit(parent) {
+MessageLine::MessageLine(QWidget* parent) : WithoutInputMethod(parent) {
     // It paints every pixel of its rectangle, the corners around its rounded
     // panel included, so the window under it is not painted again with it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QVariant MessageLine::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    return WithoutInputMethod::inputMethodQuery(query, argument);
 }
 
 QColor MessageLine::Behind() const {

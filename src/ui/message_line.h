@@ -10,10 +10,16 @@
 #include <QPixmap>
 #include <QSet>
 
-class MessageLine : public QLineEdit {
+#include "ui/without_input_method.h"
+
+// It takes no text from input methods (WithoutInputMethod): letters typed
+// there go on in the input line.
+class MessageLine : public WithoutInputMethod<QLineEdit> {
     Q_OBJECT
 public:
     explicit MessageLine(QWidget* parent);
+    using WithoutInputMethod::inputMethodQuery;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
     // Whether the picture of this text is kept for the box's present look.
     bool HasPictureOf(const QString& text) const { return look_ == CurrentLook() && pictures_.contains(text); }
 

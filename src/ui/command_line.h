@@ -16,8 +16,11 @@ enum class Action {
 
 struct CommandLine {
     Action action = Action::Play;
-    std::string error;           // one line, without the program name
-    bool platformGiven = false;  // -platform chooses the display itself
+    std::string error;  // one line, without the program name
+    // Qt's options that choose the display, as given (empty when not).
+    std::string platform;            // -platform NAME
+    std::string display;             // -display :N (an X display)
+    std::string platformPluginPath;  // -platformpluginpath DIR
 };
 
 // Reads the arguments left to right: the first --help, --version or

@@ -5,7 +5,7 @@
 # -DDIVUDOVUD_WERROR=ON).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
+packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core
           xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
           dbus-daemon dbus-bin at-spi2-core
           desktop-file-utils appstream dpkg-dev file lintian

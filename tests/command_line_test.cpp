@@ -10,6 +10,13 @@ namespace {
 
 using cli::Action;
 
+// The arguments after the program name, as the game reads them.
+cli::CommandLine Parse(const std::vector<const char*>& args) {
+    std::vector<const char*> argv{"divudovud"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
 struct LineCase {
     const char* name;
     std::vector<const char*> args;  // after the program name
@@ -22,9 +29,7 @@ class CommandLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLine, DecidesByTheFirstArgumentThatIsNotQts) {
     const LineCase& c = GetParam();
-    std::vector<const char*> argv{"divudovud"};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
-    const cli::CommandLine line = cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const cli::CommandLine line = Parse(c.args);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.error, c.error);
 }
@@ -69,9 +74,7 @@ class DisplayOptions : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayOptions, AreKeptWithTheirValues) {
     const DisplayCase& c = GetParam();
-    std::vector<const char*> argv{"divudovud"};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
-    const cli::CommandLine line = cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const cli::CommandLine line = Parse(c.args);
     EXPECT_EQ(line.action, Action::Play);
     EXPECT_EQ(line.platform, c.platform);
     EXPECT_EQ(line.display, c.display);

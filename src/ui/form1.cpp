@@ -90,7 +90,8 @@ Form1::Form1() {
     setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(GameFont(10.5));
+    // The menu bar wears it.
+    setFont(GameFontOnFacesLine(10.5));
 
     auto* client = new QWidget(this);
     setCentralWidget(client);

@@ -55,8 +55,14 @@ QFont Largest(QFont font, const std::function<bool(const QFont&)>& fits) {
 QFont GameFont(double points) {
     const QFont font = Asked(points);
     const QFontInfo info(font);
+    if (!GamesFace(info.family())) SayMissing(info.family());
+    return font;
+}
+
+QFont GameFontOnFacesLine(double points) {
+    const QFont font = GameFont(points);
+    const QFontInfo info(font);
     if (GamesFace(info.family())) return font;
-    SayMissing(info.family());
     // IPA Gothic's line: an ascent of 1802 and a descent of 401 units of its
     // em of 2048, in whole pixels as a line of text takes them.
     const int em = info.pixelSize();
@@ -65,10 +71,8 @@ QFont GameFont(double points) {
 }
 
 QFont GameFont(double points, const QString& text, QSize room) {
-    const QFont font = Asked(points);
-    const QFontInfo info(font);
-    if (GamesFace(info.family())) return font;
-    SayMissing(info.family());
+    const QFont font = GameFont(points);
+    if (GamesFace(QFontInfo(font).family())) return font;
     return Largest(font, [&](const QFont& f) {
         const QFontMetrics metrics(f);
         return metrics.height() <= room.height() && metrics.horizontalAdvance(text) <= room.width();

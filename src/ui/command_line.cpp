@@ -92,7 +92,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 return line;
             }
             ++i;
-            if (name == "platform") line.platformGiven = true;
+            if (name == "platform") line.platform = argv[i];
+            if (name == "display") line.display = argv[i];
+            if (name == "platformpluginpath") line.platformPluginPath = argv[i];
             continue;
         }
         if (Contains(kQtFlags, name)) continue;

@@ -16,9 +16,12 @@ enum class Action {
 
 struct CommandLine {
     Action action = Action::Play;
-    std::string error;           // one line, without the program name
-    bool platformGiven = false;  // -platform chooses the display itself
-    std::string language;        // "ja" or "en" from --language; empty: the desktop's
+    std::string error;  // one line, without the program name
+    // Qt's options that choose the display, as given (empty when not).
+    std::string platform;            // -platform NAME
+    std::string display;             // -display :N (an X display)
+    std::string platformPluginPath;  // -platformpluginpath DIR
+    std::string language;            // "ja" or "en" from --language; empty: the desktop's
 };
 
 // Reads the arguments left to right: the first --help, --version or

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -97,7 +98,8 @@ Form1::Form1() : choice_(OnWayland() ? layout::Sizing::AfterConfigure : layout::
     setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(GameFont(10.5));
+    // The menu bar wears it.
+    setFont(GameFontOnFacesLine(10.5));
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -262,9 +264,31 @@ layout::Controls Form1::CurrentControls() const {
     return c;
 }
 
+QFont Form1::FontFor(const QWidget* box, double points) const {
+    // Each box holds a line of its own size, in whatever face shows it: the
+    // label its caption, the text lines a line inside their frames, the
+    // item list a line at least.
+    if (box == Label1) return GameFont(points, Label1->text(), Label1->size());
+    if (box == Text1 || box == Text2) {
+        const auto* line = static_cast<const QLineEdit*>(box);
+        QStyleOptionFrame option;
+        option.initFrom(line);
+        option.rect = line->rect();
+        option.lineWidth = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line);
+        const QMargins margins = line->textMargins();
+        // A line edit keeps a pixel above and below its text.
+        const int room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line).height() -
+                         margins.top() - margins.bottom() - 2;
+        return GameFont(points, {}, {QWIDGETSIZE_MAX, room});
+    }
+    if (box == Text3) return GameFont(points, {}, Text3->size());
+    return GameFont(points);
+}
+
 void Form1::Wear(QWidget* box, double points) {
     // A new font lays the box's text out again: only when it changes.
-    if (box->font().pointSizeF() != points) box->setFont(GameFont(points));
+    const QFont font = FontFor(box, points);
+    if (box->font() != font) box->setFont(font);
 }
 
 void Form1::WearMaximisedFonts() {

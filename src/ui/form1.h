@@ -103,7 +103,9 @@ private:
     // The fonts of the last layout placed, on the boxes.
     void WearLaidOutFonts();
     // A text box in the game's font at a size.
-    static void Wear(QWidget* box, double points);
+    void Wear(QWidget* box, double points);
+    // The game's font at a size for a box, as its size lets it hold a line.
+    QFont FontFor(const QWidget* box, double points) const;
     // The fonts the maximised layout is expected to choose, on the text
     // boxes of a window that is yet to be shown maximised.
     void WearMaximisedFonts();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ui/command_line.h"
+#include "ui/display_start.h"
 #include "ui/form1.h"
 #include "ui/game_font.h"
 #include "ui/language.h"
@@ -24,15 +25,15 @@ int main(int argc, char** argv) {
             return 2;
         case cli::Action::Play: break;
     }
-    if (!line.platformGiven && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const display_start::Request display = display_start::FromEnvironment(line);
+    if (display_start::NothingNamed(display)) {
         std::fprintf(stderr,
                      "divudovud: no display found. Run it on a desktop (DISPLAY or WAYLAND_DISPLAY set), "
                      "or under Xvfb.\n");
         return 1;
     }
     // Every argument left is one of Qt's own options.
-    QApplication app(argc, argv);
+    const auto app = display_start::OpenApplication(argc, argv, display);
     QApplication::setApplicationVersion(QStringLiteral(DIVUDOVUD_VERSION));
     // Lets a Wayland desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DIVUDOVUD_APP_ID));
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
     language::Use(chosen ? *chosen : language::Desktop());
     Form1 form;
     form.Form_load();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -130,7 +130,8 @@ const Words kWords[] = {
     {pictures::MirrorLettering, "letters",
      "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。"
      "左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、"
-     "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。"},
+     "縦棒の下の端から左へ横棒の出た字、縦棒の上と下から左へ横棒が、真ん中からは短い横棒が出た、"
+     "角ばった「3」のような字、短い横棒、「2」、「2」、「6」、「9」です。"},
 
     // The picture book and the last screen.
     {pictures::PictureBook, "book",
@@ -142,13 +143,32 @@ const Words kWords[] = {
 // What an empty picture area shows.
 constexpr char kNoPicture[] = "絵はありません。";
 
-struct Part {
-    std::string_view name;
-    std::string_view words;
-};
+// The screen reader's own answers.
+constexpr char kNoWay[] = "そちらへは行けません。";
+constexpr char kNoEarlierTurn[] = "これより前は、ありません。";
+constexpr char kNoLaterTurn[] = "これより後は、ありません。";
 
-void Put(std::vector<Part>& view, const Words& words) {
-    const auto at = std::find_if(view.begin(), view.end(), [&](const Part& part) { return part.name == words.part; });
+// The eight walls by the scene codes of their views, and the rooms by the
+// hundreds of the codes.
+struct Wall {
+    int scene;
+    const char* name;
+};
+constexpr Wall kWalls[] = {
+    {110, "ドアの壁"}, {120, "台所の壁"}, {130, "玄関の壁"}, {140, "机の壁"},
+    {210, "窓の壁"},   {220, "押入の壁"}, {230, "ドアの壁"}, {240, "鏡の壁"},
+};
+const char* WallOf(int scene) {
+    for (const Wall& wall : kWalls) {
+        if (wall.scene == scene) return wall.name;
+    }
+    return nullptr;
+}
+const char* RoomOf(int scene) { return scene / 100 == 1 ? "ダイニングキッチン" : "洋室"; }
+
+void Put(std::vector<ViewPart>& view, const Words& words) {
+    const auto at =
+        std::find_if(view.begin(), view.end(), [&](const ViewPart& part) { return part.name == words.part; });
     if (at == view.end()) {
         if (*words.words != '\0') view.push_back({words.part, words.words});
     } else if (*words.words == '\0') {
@@ -160,16 +180,44 @@ void Put(std::vector<Part>& view, const Words& words) {
 
 }  // namespace
 
-std::string DescribeView(const std::vector<std::string>& drawings) {
-    if (drawings.empty()) return kNoPicture;
-    std::vector<Part> view;
+std::vector<ViewPart> DescribeParts(const std::vector<std::string>& drawings) {
+    std::vector<ViewPart> view;
     for (const std::string& drawing : drawings) {
         for (const Words& words : kWords) {
             if (drawing == words.picture) Put(view, words);
         }
     }
+    return view;
+}
+
+std::string DescribeView(const std::vector<std::string>& drawings) {
+    if (drawings.empty()) return kNoPicture;
     std::string text;
-    for (const Part& part : view) text += part.words;
+    for (const ViewPart& part : DescribeParts(drawings)) text += part.words;
+    return text;
+}
+
+std::string NoWayWords() { return kNoWay; }
+std::string NoEarlierTurnWords() { return kNoEarlierTurn; }
+std::string NoLaterTurnWords() { return kNoLaterTurn; }
+
+std::string OrientationWords(int right, int left, int front, int back) {
+    std::string sides;
+    const struct {
+        const char* side;
+        int scene;
+    } exits[] = {{"右", right}, {"左", left}, {"後ろ", back}};
+    for (const auto& exit : exits) {
+        const char* wall = WallOf(exit.scene);
+        if (!wall) continue;
+        if (!sides.empty()) sides += "、";
+        sides += std::string(exit.side) + "は" + wall;
+    }
+    std::string text;
+    if (!sides.empty()) text = sides + "です。";
+    if (const char* wall = WallOf(front))
+        text += std::string("正面のドアが開いていて、その先は") + RoomOf(front) + "の" + wall + "です。";
+    if (text.empty()) text = "ここからは、どちらへも行けません。";
     return text;
 }
 

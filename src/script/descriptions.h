@@ -12,6 +12,23 @@ namespace script {
 // drawn on it (in order) since it was last cleared; the clues drawn are spelled out.
 std::string DescribeView(const std::vector<std::string>& drawings);
 
+// The same words part by part, in the order the parts were first drawn:
+// the first is the wall or the close-up the view shows.
+struct ViewPart {
+    std::string name;
+    std::string words;
+};
+std::vector<ViewPart> DescribeParts(const std::vector<std::string>& drawings);
+
+// The words of the screen reader's own answers, which the window never
+// shows.
+std::string NoWayWords();          // an arrow key without an exit
+std::string NoEarlierTurnWords();  // the history's oldest turn was said
+std::string NoLaterTurnWords();    // the history's newest turn was said
+// Where the other walls and an open door lie from the view the player
+// faces, from the view's exits (scene codes, 0 for none).
+std::string OrientationWords(int right, int left, int front, int back);
+
 // Whether a picture string has words of its own (every string a scene draws does).
 bool HasWords(const std::string& picture);
 

@@ -309,11 +309,16 @@ void Form1::Form_load() {
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
     pictures::DrawTitle();
     SetMessageText("～　Dezuruva　～");
-    SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");
+    const std::string hint = "［ファイル］－［ゲーム開始］にてスタートです。";
+    SetInputText(hint);
+    narrator_.TitleShown(hint);
     FocusInput();
 }
 
-void Form1::start_Click() { advlib::start_Click(); }
+void Form1::start_Click() {
+    narrator_.NewGame();
+    advlib::start_Click();
+}
 
 void Form1::End_Click() {
     // At once: nothing is saved and no question is asked; the event loop
@@ -431,13 +436,26 @@ void Form1::about_Click() { ShowMessageBox("Version", help::VersionText(), advli
 bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     // The key where it is first delivered, in this window only.
     if (widget != QApplication::focusWidget() || widget->window() != this) return false;
-    if (screen_reader::Listening() && key->modifiers() == Qt::NoModifier) {
-        if (key->key() == Qt::Key_F2) {
-            Say(narrator_.LastTold());
-            return true;
+    if (screen_reader::Listening()) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        std::string said;
+        bool readerKey = true;
+        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F2) {
+            said = narrator_.LastTold();
+        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F3) {
+            said = narrator_.View();
+        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F4) {
+            said = narrator_.Earlier();
+        } else if (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_F4) {
+            said = narrator_.Later();
+        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F5) {
+            said = narrator_.Orientation();
+        } else {
+            readerKey = false;
+            if (modifiers == Qt::NoModifier && LeadsNowhere(widget, key)) Say(Narrator::NoWay());
         }
-        if (key->key() == Qt::Key_F3) {
-            Say(narrator_.View());
+        if (readerKey) {
+            Say(said);
             return true;
         }
     }
@@ -451,6 +469,21 @@ bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     Text2->end(false);
     QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
     QApplication::sendEvent(Text2, &again);
+    return true;
+}
+
+bool Form1::LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const {
+    const int k = key->key();
+    if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+    // The game has had the key: an arrow that moved the player has news
+    // coming.
+    if (turnOver_.isActive()) return false;
+    // Along a line of text the left and right arrows move the cursor, and
+    // the screen reader says the letter it comes to.
+    const bool sideways = k == Qt::Key_Left || k == Qt::Key_Right;
+    if (sideways && widget == Text1 && !Text1->text().isEmpty()) return false;
+    if (sideways && widget == Text2 && !Text2->text().isEmpty()) return false;
+    if (widget == Text3 && !Text3->toPlainText().isEmpty()) return false;
     return true;
 }
 

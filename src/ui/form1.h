@@ -119,9 +119,12 @@ private:
     // The maximised layout for the window's size now.
     void ApplyMaximised(bool redraw);
     // A screen reader's keys from the input line (the last news again, the
-    // picture in words) and letters typed in the message line or the item
+    // turns before it, the picture in words, the walls around) and letters typed in the message line or the item
     // list, which belong in the input line.  True when the key is used up.
     bool ReaderKey(QWidget* widget, QKeyEvent* key);
+    // An arrow key that the game took without a move: it has no exit, or a
+    // code prompt waits.
+    bool LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const;
     // Something was shown: the turn's news is said once the turn is over.
     void NewsComing();
     void TellTurn();

@@ -4,6 +4,12 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -159,12 +165,45 @@ void Notice::Say(const QString& text) {
     show();
 }
 
+namespace {
+
+// Orca 43 says a new description of the control with the focus as it is,
+// with no role word before it, but Qt 6.4's bridge sends the control itself
+// in place of the description's text.  So the window sends the event on the
+// bridge's own connection to the accessibility bus, as the bridge would,
+// with the text; a second event with no text (which is not said) leaves the
+// control's description empty again in the screen reader's copy of it.
+bool SayAsDescription(QWidget* focus, const QString& text) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    if (!bus.isConnected() || !iface) return false;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+    const auto send = [&](const QString& description) {
+        QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                        QStringLiteral("PropertyChange"));
+        QDBusArgument application;
+        application.beginStructure();
+        application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+        application.endStructure();
+        event << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+              << QVariant::fromValue(application);
+        return bus.send(event);
+    };
+    return send(text) && send(QString());
+}
+
+}  // namespace
+
 void Say(QWidget* window, Notice*& notice, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     Q_UNUSED(notice);
     QAccessibleAnnouncementEvent event(window, text);
     QAccessible::updateAccessibility(&event);
 #else
+    // Said by the control with the focus, where the screen reader listens;
+    // else by the notice, which comes with its role's name.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window->window() && SayAsDescription(focus, text)) return;
     if (!notice) notice = new Notice(window);
     notice->Say(text);
 #endif

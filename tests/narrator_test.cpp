@@ -190,6 +190,29 @@ TEST_F(Narration, TheHistoryGoesBackAndForthTurnByTurn) {
     EXPECT_EQ(window.narrator.Later(), script::NoLaterTurnWords());
 }
 
+// Before the first turn the title screen's texts are the last thing told:
+// its message, the hint in the input line, the picture.  The first turn is
+// its own, whether the title screen was told or not.
+TEST_F(Narration, TheTitleScreenIsToldBeforeTheFirstTurn) {
+    const std::string hint = "［ファイル］－［ゲーム開始］にてスタートです。";
+    for (const bool toldAtStart : {false, true}) {
+        SCOPED_TRACE(toldAtStart);
+        window.narrator = Narrator();
+        ASSERT_TRUE(script::PlayStep("title"));
+        window.SetMessageText("～　Dezuruva　～");
+        window.narrator.TitleShown(hint);
+        const std::string title = "～　Dezuruva　～ " + hint + " " + window.narrator.View();
+        if (toldAtStart) {
+            EXPECT_EQ(window.narrator.EndTurn().said, title);
+        }
+        EXPECT_EQ(window.narrator.LastTold(), title);
+        const Narrator::Turn first = window.Play("new");
+        EXPECT_EQ(first.said.find(hint), std::string::npos) << first.said;
+        EXPECT_EQ(window.narrator.LastTold(), first.said);
+        EXPECT_EQ(window.narrator.Earlier(), script::NoEarlierTurnWords());
+    }
+}
+
 // At least the last two hundred turns are kept, in their order.
 TEST_F(Narration, TheHistoryKeepsTwoHundredTurns) {
     window.Play("new");

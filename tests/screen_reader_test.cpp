@@ -3,6 +3,8 @@
 // announced after each turn of a whole game, the picture area's words, and
 // the keys that say them again.  The announcements are taken where Qt hands
 // them to the screen reader's bridge.
+#include "ui/screen_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -33,9 +35,12 @@ struct Heard {
     std::vector<QString> announced;
     int descriptionChanges = 0;
     std::vector<QString> awayFromFocus;
-    int notices = 0;  // shown with the role word of a notification
+    int notices = 0;                  // shown with the role word of a notification
+    std::vector<qint64> announcedAt;  // on the clock, in milliseconds
+    qint64 boxUpAt = -1;
 };
 Heard heard;
+QElapsedTimer clock;
 
 void Hear(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
@@ -71,6 +76,7 @@ public slots:
         const QString text = args[3].value<QDBusVariant>().variant().toString();
         if (text.isEmpty()) return;
         heard.announced.push_back(text);
+        heard.announcedAt.push_back(clock.elapsed());
         QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         const QString focusPath =
             focus ? QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(focus))
@@ -91,8 +97,12 @@ protected:
         QAccessible::installUpdateHandler(Hear);
         ear_ = std::make_unique<BusEar>();
         // The wife's box closes itself, as the player would close it.
+        clock.start();
         QObject::connect(&boxCloser_, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (heard.boxUpAt < 0) heard.boxUpAt = clock.elapsed();
+                box->done(QMessageBox::Ok);
+            }
         });
         boxCloser_.start(5);
         Settle();
@@ -166,6 +176,9 @@ TEST_F(ScreenReader, EachTurnOfAWholeGameIsAnnouncedOnceWithItsLastMessage) {
         ASSERT_EQ(heard.announced.size(), boxOpens ? 2u : 1u);
         if (boxOpens) {
             EXPECT_EQ(heard.announced.front(), "いただきまーす！") << "before her box";
+            // Heard to its end before her box comes up and is read.
+            ASSERT_FALSE(heard.announcedAt.empty());
+            EXPECT_GE(heard.boxUpAt - heard.announcedAt.front(), screen_reader::HearingTime("いただきまーす！"));
         }
         const QString& said = heard.announced.back();
         if (!message.isEmpty()) {

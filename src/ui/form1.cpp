@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -491,12 +492,13 @@ void Form1::NewsComing() {
     if (screen_reader::Listening()) turnOver_.start();
 }
 
-void Form1::TellTurn() {
+std::string Form1::TellTurn() {
     turnOver_.stop();
     const Narrator::Turn turn = narrator_.EndTurn();
-    if (!screen_reader::Listening()) return;
+    if (!screen_reader::Listening()) return {};
     if (turn.newView) screen_reader::DescriptionChanged(Picture1);
     if (!turn.said.empty()) Say(turn.said);
+    return turn.said;
 }
 
 void Form1::Say(const std::string& text) {
@@ -557,7 +559,17 @@ void Form1::ShowMessageBox(const std::string& title, const std::string& text, ad
     for (const QString& line : shown.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
     const int room = screen() ? screen()->availableGeometry().width() - 160 : widest;
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest + 8, room)));
-    // What the turn showed before the box opens is said first.
-    if (turnOver_.isActive()) TellTurn();
+    // What the turn showed before the box opens is said first, and heard
+    // to its end: a screen reader presents a new box at once, cutting off
+    // what it is saying.  The keys wait meanwhile; nothing of it is seen
+    // when no screen reader listens.
+    if (turnOver_.isActive()) {
+        const std::string said = TellTurn();
+        if (!said.empty()) {
+            QEventLoop hearing;
+            QTimer::singleShot(screen_reader::HearingTime(FromUtf8(said)), &hearing, &QEventLoop::quit);
+            hearing.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
     box.exec();
 }

@@ -127,7 +127,8 @@ private:
     bool LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const;
     // Something was shown: the turn's news is said once the turn is over.
     void NewsComing();
-    void TellTurn();
+    // Tells the turn's news, if a screen reader listens; returns what was said.
+    std::string TellTurn();
     void Say(const std::string& text);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;

@@ -27,6 +27,7 @@ void DropRepeatedTail(List& list, std::size_t from) {
 }  // namespace
 
 void Narrator::MessageShown(const std::string& text) {
+    TitleOver();
     message_ = text;
     // A relayout's step may write its message more than once: what counts
     // is whether the last one is another than before (EndRepeat).
@@ -34,15 +35,30 @@ void Narrator::MessageShown(const std::string& text) {
 }
 
 void Narrator::PictureCleared() {
+    TitleOver();
     drawings_.clear();
     printed_.clear();
     drawnFrom_ = printedFrom_ = 0;
     cleared_ = true;
 }
 
-void Narrator::Drawn(const std::string& picture) { drawings_.push_back(picture); }
+void Narrator::Drawn(const std::string& picture) {
+    TitleOver();
+    drawings_.push_back(picture);
+}
 
-void Narrator::Printed(const std::string& line) { printed_.push_back(line); }
+void Narrator::Printed(const std::string& line) {
+    TitleOver();
+    printed_.push_back(line);
+}
+
+void Narrator::TitleOver() {
+    // Whatever the game does after the title screen is shown is a turn of
+    // its own, the title screen told or not.
+    if (!titleTurn_ || repeating_) return;
+    title_ = LastTold();
+    titleTurn_ = false;
+}
 
 void Narrator::BeginRepeat() {
     repeating_ = true;
@@ -142,7 +158,7 @@ std::string Narrator::View() const {
 
 std::string Narrator::LastTold() const {
     if (!history_.empty()) return history_.back();
-    if (!title_.empty() || hint_.empty()) return title_;
+    if (!titleTurn_) return title_;
     // The title screen, before anything was told of it.
     std::string said = message_;
     Append(said, hint_);

@@ -64,6 +64,8 @@ public:
     static constexpr std::size_t kHistoryTurns = 500;
 
 private:
+    void TitleOver();
+
     // The picture as drawn since it was last cleared.
     std::vector<std::string> drawings_;
     std::vector<std::string> printed_;

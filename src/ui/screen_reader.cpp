@@ -12,6 +12,7 @@
 #include <QDBusVariant>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "ui/form1.h"
 #include "ui/menus.h"
@@ -193,6 +194,11 @@ bool SayAsDescription(QWidget* focus, const QString& text) {
 }
 
 }  // namespace
+
+int HearingTime(const QString& text) {
+    // Some six letters of Japanese a second, with a moment to start.
+    return static_cast<int>(std::min<qsizetype>(300 + 160 * text.size(), 8000));
+}
 
 void Say(QWidget* window, Notice*& notice, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -33,6 +33,10 @@ public:
     void Say(const QString& text);
 };
 
+// About how long a screen reader takes to say the text at its usual pace
+// (milliseconds).
+int HearingTime(const QString& text);
+
 // Says the text: the announcement of newer Qt versions; else a new
 // description of the control with the focus, sent as the screen reader
 // hears one, or the notice (made the first time) where that cannot be sent.

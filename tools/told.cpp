@@ -1,11 +1,13 @@
 // Plays a whole game headless and prints what a screen reader is told at
 // each step, as the game's window tells it:
-//   told   -> one line a step: STEP <tab> MESSAGE LINE <tab> SAID <tab> PICTURE IN WORDS
+//   told   -> one line a step: STEP <tab> MESSAGE LINE <tab> SAID <tab> PICTURE IN WORDS <tab> WALLS AROUND,
+//             then the screen reader's own answers: "(no way)", "(no earlier)", "(no later)" <tab> <tab> WORDS
 // tools/orca_check.sh compares what Orca says with it.
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "engine/advlib.h"
+#include "script/descriptions.h"
 #include "script/tour.h"
 #include "ui/image_platform.h"
 #include "ui/narrator.h"
@@ -35,9 +37,12 @@ int main(int argc, char** argv) {
     for (const script::TourStep& step : script::WholeGame()) {
         script::PlayStep(step.step);
         const Narrator::Turn turn = window.narrator.EndTurn();
-        std::printf("%s\t%s\t%s\t%s\n", step.step, window.message.c_str(), turn.said.c_str(),
-                    window.narrator.View().c_str());
+        std::printf("%s\t%s\t%s\t%s\t%s\n", step.step, window.message.c_str(), turn.said.c_str(),
+                    window.narrator.View().c_str(), window.narrator.Orientation().c_str());
     }
+    std::printf("(no way)\t\t%s\n", Narrator::NoWay().c_str());
+    std::printf("(no earlier)\t\t%s\n", script::NoEarlierTurnWords().c_str());
+    std::printf("(no later)\t\t%s\n", script::NoLaterTurnWords().c_str());
     advlib::SetPlatform(nullptr);
     return 0;
 }

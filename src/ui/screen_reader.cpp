@@ -166,6 +166,7 @@ void Notice::Say(const QString& text) {
     show();
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
 // Orca 43 says a new description of the control with the focus as it is,
@@ -194,6 +195,7 @@ bool SayAsDescription(QWidget* focus, const QString& text) {
 }
 
 }  // namespace
+#endif
 
 int HearingTime(const QString& text) {
     // Some six letters of Japanese a second, with a moment to start.

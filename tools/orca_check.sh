@@ -27,6 +27,10 @@ source "$here/tools/a11y_bus.sh"
 orca_pid=
 bystander=
 cleanup() {
+  # All of it, whatever each step returns (a process ended by a signal makes
+  # its wait fail), and the check's own exit status kept.
+  local rc=$?
+  set +e
   [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
   [ -n "$bystander" ] && kill "$bystander" 2>/dev/null && wait "$bystander" 2>/dev/null
   # speech-dispatcher, which Orca started: its pid is in this desktop's folder.
@@ -34,6 +38,7 @@ cleanup() {
   [ -s "$sd" ] && kill "$(cat "$sd")" 2>/dev/null
   a11y_bus_stop
   desktop_stop
+  exit "$rc"
 }
 trap cleanup EXIT
 

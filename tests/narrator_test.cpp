@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/advlib.h"
+#include "script/descriptions.h"
 #include "script/tour.h"
 #include "support/fake_window.h"
 
@@ -143,6 +144,10 @@ TEST_F(Narration, TheEndingIsToldInItsPrintedLines) {
     EXPECT_TRUE(StartsWith(fin.said, "はい．．．．． "));
     for (const Printed& p : window.printed) EXPECT_NE(fin.said.find(p.text), std::string::npos) << p.text;
     EXPECT_EQ(window.Play("cmd yes").said, kDefaultAnswer) << "after the end, the default answer, once";
+    // The dialogue is one turn, told whole: nothing cuts into it, and it is
+    // heard again whole from the history.
+    EXPECT_EQ(window.narrator.Earlier(), fin.said);
+    EXPECT_EQ(window.narrator.Earlier(), home.said);
 }
 
 // An arrow key without an exit shows nothing and says nothing; the last
@@ -155,6 +160,135 @@ TEST_F(Narration, NothingNewSaysNothing) {
     EXPECT_EQ(turn.said, "");
     EXPECT_FALSE(turn.newView);
     EXPECT_EQ(window.narrator.LastTold(), told);
+}
+
+// F4 goes back from the turn before the last, turn by turn, Shift+F4
+// forward again, each turn as it was told; at either end the history says
+// so and stays there.  A new turn starts again from the newest, and a new
+// game starts a new history.
+TEST_F(Narration, TheHistoryGoesBackAndForthTurnByTurn) {
+    std::vector<std::string> told;
+    for (const char* step : {"new", "cmd look", "cmd open door", "key up", "cmd jump"})
+        told.push_back(window.Play(step).said);
+    for (std::size_t i = told.size() - 1; i-- > 0;) EXPECT_EQ(window.narrator.Earlier(), told[i]) << i;
+    EXPECT_EQ(window.narrator.Earlier(), script::NoEarlierTurnWords());
+    EXPECT_EQ(window.narrator.Earlier(), script::NoEarlierTurnWords());
+    for (std::size_t i = 1; i < told.size(); ++i) EXPECT_EQ(window.narrator.Later(), told[i]) << i;
+    EXPECT_EQ(window.narrator.Later(), script::NoLaterTurnWords());
+    EXPECT_EQ(window.narrator.LastTold(), told.back());
+
+    EXPECT_EQ(window.narrator.Earlier(), told[told.size() - 2]);
+    const std::string next = window.Play("key right").said;
+    EXPECT_EQ(window.narrator.Earlier(), told.back()) << "from the newest turn again";
+    EXPECT_EQ(window.narrator.Later(), next);
+
+    window.narrator.NewGame();
+    EXPECT_EQ(window.narrator.Earlier(), script::NoEarlierTurnWords());
+    const std::string first = window.Play("new").said;
+    EXPECT_EQ(window.narrator.LastTold(), first);
+    EXPECT_EQ(window.narrator.Earlier(), script::NoEarlierTurnWords());
+    EXPECT_EQ(window.narrator.Later(), script::NoLaterTurnWords());
+}
+
+// Before the first turn the title screen's texts are the last thing told:
+// its message, the hint in the input line, the picture.  The first turn is
+// its own, whether the title screen was told or not.
+TEST_F(Narration, TheTitleScreenIsToldBeforeTheFirstTurn) {
+    const std::string hint = "［ファイル］－［ゲーム開始］にてスタートです。";
+    for (const bool toldAtStart : {false, true}) {
+        SCOPED_TRACE(toldAtStart);
+        window.narrator = Narrator();
+        ASSERT_TRUE(script::PlayStep("title"));
+        window.SetMessageText("～　Dezuruva　～");
+        window.narrator.TitleShown(hint);
+        const std::string title = "～　Dezuruva　～ " + hint + " " + window.narrator.View();
+        if (toldAtStart) {
+            EXPECT_EQ(window.narrator.EndTurn().said, title);
+        }
+        EXPECT_EQ(window.narrator.LastTold(), title);
+        const Narrator::Turn first = window.Play("new");
+        EXPECT_EQ(first.said.find(hint), std::string::npos) << first.said;
+        EXPECT_EQ(window.narrator.LastTold(), first.said);
+        EXPECT_EQ(window.narrator.Earlier(), script::NoEarlierTurnWords());
+    }
+}
+
+// At least the last two hundred turns are kept, in their order.
+TEST_F(Narration, TheHistoryKeepsTwoHundredTurns) {
+    window.Play("new");
+    const std::string look = window.Play("cmd look").said;
+    const std::string jump = window.Play("cmd jump").said;
+    ASSERT_NE(look, jump);
+    for (int i = 0; i < 300; ++i) window.Play(i % 2 == 0 ? "cmd look" : "cmd jump");
+    for (int back = 1; back <= 200; ++back)
+        ASSERT_EQ(window.narrator.Earlier(), back % 2 == 1 ? look : jump) << back << " turns back";
+}
+
+// A turn whose view ends as it was told says its message alone: a code's
+// answer redraws the same wall, and so does the message service's.
+TEST_F(Narration, AViewThatDidNotChangeIsNotSaidAgain) {
+    struct Case {
+        const char* step;
+        bool viewSaid;
+    };
+    const Case cases[] = {
+        {"new", true},           {"key down", true},           {"cmd use telephone", false},
+        {"code 1234567", false}, {"cmd use telephone", false}, {"code 814-9002", false},
+        {"code 0917", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const Narrator::Turn turn = window.Play(c.step);
+        if (c.viewSaid) {
+            EXPECT_GT(turn.said.size(), window.message.size() + 1);
+        } else {
+            EXPECT_EQ(turn.said, window.message);
+        }
+        EXPECT_EQ(turn.newView, c.viewSaid);
+    }
+}
+
+// A wall told in full is told briefly when the player comes back to it in
+// the same game: its room and wall, and what is not as it was told.  The
+// picture in words (F3) stays whole; a new game tells the walls in full.
+TEST_F(Narration, AWallSeenBeforeIsToldBriefly) {
+    const std::string doorWall = "ダイニングキッチンの、ドアの壁です。";
+    const std::string deskWall = "ダイニングキッチンの、机の壁です。";
+    const std::string shutDoor = "正面に二枚戸の引き戸があり、左右の戸に取っ手が付いています。";
+    struct Case {
+        const char* step;
+        std::string view;  // what is said after the message; empty: the whole view
+    };
+    const Case cases[] = {
+        {"new", ""},           {"key left", ""},       {"key right", doorWall},
+        {"cmd open door", ""}, {"key left", deskWall}, {"key right", doorWall + shutDoor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const Narrator::Turn turn = window.Play(c.step);
+        const std::string& message = window.message;
+        if (c.view.empty()) {
+            EXPECT_TRUE(StartsWith(turn.said, message + " ")) << turn.said;
+        } else {
+            EXPECT_EQ(turn.said, message + " " + c.view);
+            EXPECT_TRUE(turn.newView);
+            EXPECT_GT(window.narrator.View().size(), c.view.size()) << "F3 is whole";
+        }
+    }
+    window.narrator.NewGame();
+    EXPECT_EQ(window.Play("new").said, window.message + " " + window.narrator.View());
+}
+
+// Which way the walls and an open door lie, from the view's exits.
+TEST_F(Narration, TheWallsAroundAreToldFromTheExits) {
+    window.Play("new");
+    const std::string around = window.narrator.Orientation();
+    for (const char* words : {"ダイニングキッチンの、ドアの壁です。", "右は台所の壁", "左は机の壁", "後ろは玄関の壁"})
+        EXPECT_NE(around.find(words), std::string::npos) << words << ": " << around;
+    EXPECT_EQ(around.find("洋室"), std::string::npos) << "the door is shut";
+    window.Play("cmd open door");
+    EXPECT_NE(window.narrator.Orientation().find("正面のドアが開いていて、その先は洋室の窓の壁です。"),
+              std::string::npos);
 }
 
 }  // namespace

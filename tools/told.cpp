@@ -1,13 +1,16 @@
 // Plays a whole game headless and prints what a screen reader is told at
 // each step, as the game's window tells it:
 //   told [--language ja|en]   -> one line a step: STEP <tab> MESSAGE LINE <tab> SAID <tab> PICTURE IN WORDS
-// in the language the game would speak on this desktop, or the one named.
+//             <tab> WALLS AROUND, then the screen reader's own answers: "(no way)", "(no earlier)",
+//             "(no later)" <tab> <tab> WORDS; in the language the game would speak on this desktop,
+//             or the one named.
 // tools/orca_check.sh compares what Orca says with it.
 #include <QGuiApplication>
 #include <cstdio>
 #include <string_view>
 
 #include "engine/advlib.h"
+#include "script/descriptions.h"
 #include "script/tour.h"
 #include "ui/image_platform.h"
 #include "ui/language.h"
@@ -45,9 +48,13 @@ int main(int argc, char** argv) {
     for (const script::TourStep& step : script::WholeGame()) {
         script::PlayStep(step.step);
         const Narrator::Turn turn = window.narrator.EndTurn();
-        std::printf("%s\t%s\t%s\t%s\n", step.step, window.message.c_str(), turn.said.c_str(),
-                    window.narrator.View().c_str());
+        std::printf("%s\t%s\t%s\t%s\t%s\n", step.step, window.message.c_str(), turn.said.c_str(),
+                    window.narrator.View().c_str(), window.narrator.Orientation().c_str());
     }
+    const script::Translate translate = window.narrator.translate;
+    std::printf("(no way)\t\t%s\n", window.narrator.NoWay().c_str());
+    std::printf("(no earlier)\t\t%s\n", script::NoEarlierTurnWords(translate).c_str());
+    std::printf("(no later)\t\t%s\n", script::NoLaterTurnWords(translate).c_str());
     advlib::SetPlatform(nullptr);
     return 0;
 }

@@ -368,11 +368,115 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。</source>
-        <translation>Eight big square characters are written in a row in lipstick; they could pass for a row of figures. From the left: a letter like a &quot;K&quot; turned left to right, its two slanting strokes on the left of the upright; an upright with a bar to the left from its foot; &quot;3&quot;; a short dash; &quot;2&quot;; &quot;2&quot;; &quot;6&quot;; &quot;9&quot;.</translation>
+        <source>口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、縦棒の下の端から左へ横棒の出た字、縦棒の上と下から左へ横棒が、真ん中からは短い横棒が出た、角ばった「3」のような字、短い横棒、「2」、「2」、「6」、「9」です。</source>
+        <translation>Eight big square characters are written in a row in lipstick; they could pass for a row of figures. From the left: a letter like a &quot;K&quot; turned left to right, its two slanting strokes on the left of the upright; an upright with a bar to the left from its foot; an upright with bars to the left from its top and its foot and a short one from its middle, like a squared &quot;3&quot;; a short dash; &quot;2&quot;; &quot;2&quot;; &quot;6&quot;; &quot;9&quot;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
+        <source>そちらへは行けません。</source>
+        <translation>You can&apos;t go that way.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>これより前は、ありません。</source>
+        <translation>No turn before this one.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>これより後は、ありません。</source>
+        <translation>No turn after this one.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>ドアの壁</source>
+        <translation>the door wall</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>台所の壁</source>
+        <translation>the kitchen wall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>玄関の壁</source>
+        <translation>the entrance wall</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>机の壁</source>
+        <translation>the desk wall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>窓の壁</source>
+        <translation>the window wall</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>押入の壁</source>
+        <translation>the closet wall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>鏡の壁</source>
+        <translation>the mirror wall</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ダイニングキッチン</source>
+        <translation>dining-kitchen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>洋室</source>
+        <translation>western room</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>右</source>
+        <translation>to your right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>左</source>
+        <translation>to your left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>後ろ</source>
+        <translation>behind you</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1は%2</source>
+        <extracomment>One way from where the player stands: %1 the side, %2 the wall there.</extracomment>
+        <translation>%2 is %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1、%2</source>
+        <extracomment>The ways listed one after another.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1です。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>正面のドアが開いていて、その先は%1の%2です。</source>
+        <extracomment>%1 the room through the open door, %2 its wall that the player would face.</extracomment>
+        <translation>The door ahead is open: through it lies %2 of the %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ここからは、どちらへも行けません。</source>
+        <translation>There is no way to go from here.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
         <source>開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。</source>
         <translation>An open picture book. On the left page a bread hero with a round face, round cheeks and a round nose raises one hand and smiles. On the right page is a thick bundle of banknotes in a band, marked with a yen sign.</translation>
     </message>
@@ -1014,7 +1118,7 @@
         <translation>Cheap, and still too heavy to move.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form1.cpp" line="+100"/>
+        <location filename="../src/ui/form1.cpp" line="+109"/>
         <source>画面</source>
         <translation>Picture</translation>
     </message>
@@ -1034,7 +1138,7 @@
         <translation>Items</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+79"/>
         <source>ﾌｧｲﾙ(&amp;F&amp;ﾌ)</source>
         <extracomment>Menu captions: one Latin access key each (&quot;&amp;&quot; before it); the kana keys belong to the Japanese captions.</extracomment>
         <translation>&amp;File</translation>
@@ -1090,7 +1194,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+132"/>
         <source>～&#x3000;Dezuruva&#x3000;～</source>
         <translation>~ Dezuruva ~</translation>
     </message>
@@ -1100,7 +1204,7 @@
         <translation>Choose [File] - [Start game] to begin.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+121"/>
         <source>How to play</source>
         <translation>How to play</translation>
     </message>

@@ -159,7 +159,8 @@ const Words kWords[] = {
      QT_TRANSLATE_NOOP("game",
                        "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。"
                        "左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、"
-                       "縦棒の下の端から左へ横棒の出た字、「3」、短い横棒、「2」、「2」、「6」、「9」です。")},
+                       "縦棒の下の端から左へ横棒の出た字、縦棒の上と下から左へ横棒が、真ん中からは短い横棒が出た、"
+                       "角ばった「3」のような字、短い横棒、「2」、「2」、「6」、「9」です。")},
 
     // The picture book and the last screen.
     {pictures::PictureBook, "book",
@@ -173,13 +174,55 @@ const Words kWords[] = {
 // What an empty picture area shows.
 constexpr char kNoPicture[] = QT_TRANSLATE_NOOP("game", "絵はありません。");
 
-struct Part {
-    std::string_view name;
-    std::string_view words;
-};
+// The screen reader's own answers.
+constexpr char kNoWay[] = QT_TRANSLATE_NOOP("game", "そちらへは行けません。");
+constexpr char kNoEarlierTurn[] = QT_TRANSLATE_NOOP("game", "これより前は、ありません。");
+constexpr char kNoLaterTurn[] = QT_TRANSLATE_NOOP("game", "これより後は、ありません。");
 
-void Put(std::vector<Part>& view, const Words& words) {
-    const auto at = std::find_if(view.begin(), view.end(), [&](const Part& part) { return part.name == words.part; });
+// The eight walls by the scene codes of their views, and the rooms by the
+// hundreds of the codes.
+struct Wall {
+    int scene;
+    const char* name;
+};
+constexpr Wall kWalls[] = {
+    {110, QT_TRANSLATE_NOOP("game", "ドアの壁")}, {120, QT_TRANSLATE_NOOP("game", "台所の壁")},
+    {130, QT_TRANSLATE_NOOP("game", "玄関の壁")}, {140, QT_TRANSLATE_NOOP("game", "机の壁")},
+    {210, QT_TRANSLATE_NOOP("game", "窓の壁")},   {220, QT_TRANSLATE_NOOP("game", "押入の壁")},
+    {230, QT_TRANSLATE_NOOP("game", "ドアの壁")}, {240, QT_TRANSLATE_NOOP("game", "鏡の壁")},
+};
+const char* WallOf(int scene) {
+    for (const Wall& wall : kWalls) {
+        if (wall.scene == scene) return wall.name;
+    }
+    return nullptr;
+}
+const char* RoomOf(int scene) {
+    return scene / 100 == 1 ? QT_TRANSLATE_NOOP("game", "ダイニングキッチン") : QT_TRANSLATE_NOOP("game", "洋室");
+}
+
+std::string In(Translate translate, const char* japanese) { return translate ? translate(japanese) : japanese; }
+
+// A sentence pattern with its blanks %1 and %2 filled.
+std::string Fill(std::string pattern, const std::string& first, const std::string& second = {}) {
+    const auto put = [&pattern](std::string_view mark, const std::string& with) {
+        const std::size_t at = pattern.find(mark);
+        if (at != std::string::npos) pattern.replace(at, mark.size(), with);
+    };
+    put("%1", first);
+    put("%2", second);
+    return pattern;
+}
+
+// A sentence in Latin letters starts with a capital.
+std::string Capitalised(std::string sentence) {
+    if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z') sentence.front() -= 'a' - 'A';
+    return sentence;
+}
+
+void Put(std::vector<ViewPart>& view, const Words& words) {
+    const auto at =
+        std::find_if(view.begin(), view.end(), [&](const ViewPart& part) { return part.name == words.part; });
     if (at == view.end()) {
         if (*words.words != '\0') view.push_back({words.part, words.words});
     } else if (*words.words == '\0') {
@@ -191,24 +234,61 @@ void Put(std::vector<Part>& view, const Words& words) {
 
 }  // namespace
 
-std::string DescribeView(const std::vector<std::string>& drawings, Translate translate) {
-    if (drawings.empty()) return translate ? translate(kNoPicture) : kNoPicture;
-    std::vector<Part> view;
+std::vector<ViewPart> DescribeParts(const std::vector<std::string>& drawings, Translate translate) {
+    std::vector<ViewPart> view;
     for (const std::string& drawing : drawings) {
         for (const Words& words : kWords) {
             if (drawing == words.picture) Put(view, words);
         }
     }
-    std::string text;
-    for (const Part& part : view) {
-        if (!translate) {
-            text += part.words;
-            continue;
-        }
-        // Sentences in Latin letters are kept apart by a blank.
-        if (!text.empty() && static_cast<unsigned char>(text.back()) < 0x80) text += ' ';
-        text += translate(std::string(part.words).c_str());
+    if (translate) {
+        for (ViewPart& part : view) part.words = translate(part.words.c_str());
     }
+    return view;
+}
+
+void AppendSentence(std::string& text, const std::string& sentence) {
+    // Sentences in Latin letters are kept apart by a blank.
+    if (!text.empty() && !sentence.empty() && static_cast<unsigned char>(text.back()) < 0x80) text += ' ';
+    text += sentence;
+}
+
+std::string DescribeView(const std::vector<std::string>& drawings, Translate translate) {
+    if (drawings.empty()) return In(translate, kNoPicture);
+    std::string text;
+    for (const ViewPart& part : DescribeParts(drawings, translate)) AppendSentence(text, part.words);
+    return text;
+}
+
+std::string NoWayWords(Translate translate) { return In(translate, kNoWay); }
+std::string NoEarlierTurnWords(Translate translate) { return In(translate, kNoEarlierTurn); }
+std::string NoLaterTurnWords(Translate translate) { return In(translate, kNoLaterTurn); }
+
+std::string OrientationWords(int right, int left, int front, int back, Translate translate) {
+    std::string sides;
+    const struct {
+        const char* side;
+        int scene;
+    } exits[] = {{QT_TRANSLATE_NOOP("game", "右"), right},
+                 {QT_TRANSLATE_NOOP("game", "左"), left},
+                 {QT_TRANSLATE_NOOP("game", "後ろ"), back}};
+    for (const auto& exit : exits) {
+        const char* wall = WallOf(exit.scene);
+        if (!wall) continue;
+        //: One way from where the player stands: %1 the side, %2 the wall there.
+        const std::string way = Fill(In(translate, QT_TRANSLATE_NOOP("game", "%1は%2")), In(translate, exit.side),
+                                     In(translate, wall));
+        //: The ways listed one after another.
+        sides = sides.empty() ? way : Fill(In(translate, QT_TRANSLATE_NOOP("game", "%1、%2")), sides, way);
+    }
+    std::string text;
+    if (!sides.empty()) text = Capitalised(Fill(In(translate, QT_TRANSLATE_NOOP("game", "%1です。")), sides));
+    if (const char* wall = WallOf(front)) {
+        //: %1 the room through the open door, %2 its wall that the player would face.
+        AppendSentence(text, Fill(In(translate, QT_TRANSLATE_NOOP("game", "正面のドアが開いていて、その先は%1の%2です。")),
+                                  In(translate, RoomOf(front)), In(translate, wall)));
+    }
+    if (text.empty()) text = In(translate, QT_TRANSLATE_NOOP("game", "ここからは、どちらへも行けません。"));
     return text;
 }
 

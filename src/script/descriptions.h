@@ -16,6 +16,25 @@ using Translate = std::string (*)(const char* japanese);
 // With `translate`, each part in its words, one sentence after another.
 std::string DescribeView(const std::vector<std::string>& drawings, Translate translate = nullptr);
 
+// The same words part by part, in the order the parts were first drawn:
+// the first is the wall or the close-up the view shows.
+struct ViewPart {
+    std::string name;
+    std::string words;
+};
+std::vector<ViewPart> DescribeParts(const std::vector<std::string>& drawings, Translate translate = nullptr);
+// Adds a sentence to a text, with a blank between sentences in Latin letters.
+void AppendSentence(std::string& text, const std::string& sentence);
+
+// The words of the screen reader's own answers, which the window never
+// shows.
+std::string NoWayWords(Translate translate = nullptr);          // an arrow key without an exit
+std::string NoEarlierTurnWords(Translate translate = nullptr);  // the history's oldest turn was said
+std::string NoLaterTurnWords(Translate translate = nullptr);    // the history's newest turn was said
+// Where the other walls and an open door lie from the view the player
+// faces, from the view's exits (scene codes, 0 for none).
+std::string OrientationWords(int right, int left, int front, int back, Translate translate = nullptr);
+
 // Whether a picture string has words of its own (every string a scene draws does).
 bool HasWords(const std::string& picture);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -354,11 +355,16 @@ void Form1::Form_load() {
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
     pictures::DrawTitle();
     SetMessageText(QT_TRANSLATE_NOOP("game", "～　Dezuruva　～"));
-    SetInputText(QT_TRANSLATE_NOOP("game", "［ファイル］－［ゲーム開始］にてスタートです。"));
+    const char* hint = QT_TRANSLATE_NOOP("game", "［ファイル］－［ゲーム開始］にてスタートです。");
+    SetInputText(hint);
+    narrator_.TitleShown(language::Text(hint));
     FocusInput();
 }
 
-void Form1::start_Click() { advlib::start_Click(); }
+void Form1::start_Click() {
+    narrator_.NewGame();
+    advlib::start_Click();
+}
 
 void Form1::End_Click() {
     // At once: nothing is saved and no question is asked; the event loop
@@ -485,13 +491,26 @@ void Form1::about_Click() {
 bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     // The key where it is first delivered, in this window only.
     if (widget != QApplication::focusWidget() || widget->window() != this) return false;
-    if (screen_reader::Listening() && key->modifiers() == Qt::NoModifier) {
-        if (key->key() == Qt::Key_F2) {
-            Say(narrator_.LastTold());
-            return true;
+    if (screen_reader::Listening()) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        std::string said;
+        bool readerKey = true;
+        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F2) {
+            said = narrator_.LastTold();
+        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F3) {
+            said = narrator_.View();
+        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F4) {
+            said = narrator_.Earlier();
+        } else if (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_F4) {
+            said = narrator_.Later();
+        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F5) {
+            said = narrator_.Orientation();
+        } else {
+            readerKey = false;
+            if (modifiers == Qt::NoModifier && LeadsNowhere(widget, key)) Say(narrator_.NoWay());
         }
-        if (key->key() == Qt::Key_F3) {
-            Say(narrator_.View());
+        if (readerKey) {
+            Say(said);
             return true;
         }
     }
@@ -521,16 +540,32 @@ void Form1::TextForTheInputLine(const QString& text) {
     Text2->insert(text);
 }
 
+bool Form1::LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const {
+    const int k = key->key();
+    if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+    // The game has had the key: an arrow that moved the player has news
+    // coming.
+    if (turnOver_.isActive()) return false;
+    // Along a line of text the left and right arrows move the cursor, and
+    // the screen reader says the letter it comes to.
+    const bool sideways = k == Qt::Key_Left || k == Qt::Key_Right;
+    if (sideways && widget == Text1 && !Text1->text().isEmpty()) return false;
+    if (sideways && widget == Text2 && !Text2->text().isEmpty()) return false;
+    if (widget == Text3 && !Text3->toPlainText().isEmpty()) return false;
+    return true;
+}
+
 void Form1::NewsComing() {
     if (screen_reader::Listening()) turnOver_.start();
 }
 
-void Form1::TellTurn() {
+std::string Form1::TellTurn() {
     turnOver_.stop();
     const Narrator::Turn turn = narrator_.EndTurn();
-    if (!screen_reader::Listening()) return;
+    if (!screen_reader::Listening()) return {};
     if (turn.newView) screen_reader::DescriptionChanged(Picture1);
     if (!turn.said.empty()) Say(turn.said);
+    return turn.said;
 }
 
 void Form1::Say(const std::string& text) {
@@ -592,7 +627,17 @@ void Form1::ShowMessageBox(const std::string& title, const std::string& text, ad
     for (const QString& line : shown.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
     const int room = screen() ? screen()->availableGeometry().width() - 160 : widest;
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest + 8, room)));
-    // What the turn showed before the box opens is said first.
-    if (turnOver_.isActive()) TellTurn();
+    // What the turn showed before the box opens is said first, and heard
+    // to its end: a screen reader presents a new box at once, cutting off
+    // what it is saying.  The keys wait meanwhile; nothing of it is seen
+    // when no screen reader listens.
+    if (turnOver_.isActive()) {
+        const std::string said = TellTurn();
+        if (!said.empty()) {
+            QEventLoop hearing;
+            QTimer::singleShot(screen_reader::HearingTime(FromUtf8(said)), &hearing, &QEventLoop::quit);
+            hearing.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
     box.exec();
 }

@@ -121,16 +121,20 @@ private:
     // The maximised layout for the window's size now.
     void ApplyMaximised(bool redraw);
     // A screen reader's keys from the input line (the last news again, the
-    // picture in words) and letters typed in the message line or the item
+    // turns before it, the picture in words, the walls around) and letters typed in the message line or the item
     // list, which belong in the input line.  True when the key is used up.
     bool ReaderKey(QWidget* widget, QKeyEvent* key);
     // Typing goes on in the input line, after what is typed there.
     void OnInTheInputLine();
     // An input method's text handed to the message line or the item list.
     void TextForTheInputLine(const QString& text);
+    // An arrow key that the game took without a move: it has no exit, or a
+    // code prompt waits.
+    bool LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const;
     // Something was shown: the turn's news is said once the turn is over.
     void NewsComing();
-    void TellTurn();
+    // Tells the turn's news, if a screen reader listens; returns what was said.
+    std::string TellTurn();
     void Say(const std::string& text);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;

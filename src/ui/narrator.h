@@ -5,6 +5,9 @@
 // of how the words reach the player.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,14 +40,36 @@ public:
     // when not set.
     script::Translate translate = nullptr;
 
-    // What the picture area shows now, in words.
+    // What the picture area shows now, in words: all of it, always.
     std::string View() const;
-    // What was said of the last turn that said anything.
-    const std::string& LastTold() const { return lastTold_; }
+    // What was said of the last turn that said anything; before the first,
+    // the title screen's texts.
+    std::string LastTold() const;
     // The picture strings drawn since the picture area was last cleared.
     const std::vector<std::string>& Drawings() const { return drawings_; }
 
+    // The title screen: its message, the hint in the input line and the
+    // picture are what is told of it.
+    void TitleShown(const std::string& hint);
+    // A new game: a new history, and every wall is new again.
+    void NewGame();
+
+    // The turns as they were told, from the one before the last one heard
+    // (Earlier) and back again (Later); at either end, the words that say so.
+    std::string Earlier();
+    std::string Later();
+
+    // An arrow key that leads nowhere.
+    std::string NoWay() const { return script::NoWayWords(translate); }
+    // The wall in view, and which way the other walls and an open door lie.
+    std::string Orientation() const;
+
+    // Turns kept in the history (the oldest go first).
+    static constexpr std::size_t kHistoryTurns = 500;
+
 private:
+    void TitleOver();
+
     // The picture as drawn since it was last cleared.
     std::vector<std::string> drawings_;
     std::vector<std::string> printed_;
@@ -65,7 +90,16 @@ private:
     std::size_t printedFromBefore_ = 0;
     bool clearedBefore_ = false;
 
-    std::string lastTold_;
+    // What was told: the turns of this game, how far back the player has
+    // gone in them, the title screen, and each wall or close-up (by its
+    // first words) as it was last told.
+    std::deque<std::string> history_;
+    std::size_t back_ = 0;
+    std::string hint_;
+    bool titleTurn_ = false;
+    std::string title_;
+    std::string viewTold_;
+    std::map<std::string, std::vector<script::ViewPart>> walls_;
 };
 
 // A window without a screen (a recording one, an image) that tells a

@@ -4,8 +4,15 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "ui/form1.h"
 #include "ui/menus.h"
@@ -159,12 +166,52 @@ void Notice::Say(const QString& text) {
     show();
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Orca 43 says a new description of the control with the focus as it is,
+// with no role word before it, but Qt 6.4's bridge sends the control itself
+// in place of the description's text.  So the window sends the event on the
+// bridge's own connection to the accessibility bus, as the bridge would,
+// with the text; a second event with no text (which is not said) leaves the
+// control's description empty again in the screen reader's copy of it.
+bool SayAsDescription(QWidget* focus, const QString& text) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    if (!bus.isConnected() || !iface) return false;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+    const auto send = [&](const QString& description) {
+        QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                        QStringLiteral("PropertyChange"));
+        QDBusArgument application;
+        application.beginStructure();
+        application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+        application.endStructure();
+        event << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+              << QVariant::fromValue(application);
+        return bus.send(event);
+    };
+    return send(text) && send(QString());
+}
+
+}  // namespace
+#endif
+
+int HearingTime(const QString& text) {
+    // Some six letters of Japanese a second, with a moment to start.
+    return static_cast<int>(std::min<qsizetype>(300 + 160 * text.size(), 8000));
+}
+
 void Say(QWidget* window, Notice*& notice, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     Q_UNUSED(notice);
     QAccessibleAnnouncementEvent event(window, text);
     QAccessible::updateAccessibility(&event);
 #else
+    // Said by the control with the focus, where the screen reader listens;
+    // else by the notice, which comes with its role's name.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window->window() && SayAsDescription(focus, text)) return;
     if (!notice) notice = new Notice(window);
     notice->Say(text);
 #endif

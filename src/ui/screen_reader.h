@@ -33,8 +33,13 @@ public:
     void Say(const QString& text);
 };
 
-// Says the text politely, after whatever the screen reader is saying: the
-// announcement of newer Qt versions, else the notice (made the first time).
+// About how long a screen reader takes to say the text at its usual pace
+// (milliseconds).
+int HearingTime(const QString& text);
+
+// Says the text: the announcement of newer Qt versions; else a new
+// description of the control with the focus, sent as the screen reader
+// hears one, or the notice (made the first time) where that cannot be sent.
 void Say(QWidget* window, Notice*& notice, const QString& text);
 
 }  // namespace screen_reader

@@ -5,14 +5,14 @@
 # -DDIVUDOVUD_WERROR=ON).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=packages.sh
-source "$here/tools/packages.sh"
-packages=("${game_packages[@]}" libgtest-dev
+packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev fonts-ipafont-gothic
           xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
           dbus-daemon dbus-bin at-spi2-core
           weston qt6-wayland
           desktop-file-utils appstream dpkg-dev debhelper build-essential file lintian
           libbenchmark-dev libx11-dev libxext-dev libxdamage-dev)
+# shellcheck source=packages.sh
+source "$here/tools/packages.sh"
 install_missing "${packages[@]}"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null
 cmake --build "$here/build" -j"$(nproc)"

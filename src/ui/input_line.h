@@ -12,8 +12,8 @@ class InputLine : public QLineEdit {
 public:
     explicit InputLine(QWidget* parent);
 
-    // Qt asks by an event (a widget's way) or by name (QInputMethod's way).
-    // Both ways get the same answers.
+    // Asked by an event (a widget's way) or by name (QInputMethod's way):
+    // the same answers both ways.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 };

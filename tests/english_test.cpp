@@ -169,6 +169,15 @@ TEST_F(English, TheWholeGameShowsAndSaysNoJapanese) {
     EXPECT_EQ(QLocale().language(), QLocale::English) << "the accessible texts' language";
 }
 
+// BUILT_VERSION is the project's version as CMake has it.
+TEST_F(English, TheVersionBoxNamesTheBuiltVersion) {
+    form->about->trigger();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    const QStringList lines = boxes.seen[0].text.split('\n');
+    EXPECT_EQ(lines.value(0).toStdString(), "Divudovud ver." BUILT_VERSION);
+    EXPECT_EQ(lines.value(2).toStdString(), "Author: the Divudovud project");
+}
+
 TEST_F(English, EveryMessageFitsTheMessageLineInBothLayouts) {
     PlayEverything();
     messages.erase(QString());

@@ -18,8 +18,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/advlib.h"
@@ -559,15 +562,40 @@ TEST_F(Window, LayoutsRedrawTheSceneAtTheNewSize) {
     EXPECT_EQ(Message(), "[ヒント：lookと入力して見てください。 ※半角小文字]");
 }
 
+// The maximised layout on each screen the window is tried on, by the
+// screen's size in device pixels and its device pixel ratio: the layout's
+// font (0 where the screen is too small for it, and the designed controls
+// stay), and whether the width rules fit (where they do not, the picture
+// area is made smaller to fit).
+struct MaximisedScreen {
+    const char* screen;
+    int layoutFont;
+    bool widthRulesFit;
+};
+const MaximisedScreen kMaximisedScreens[] = {
+    {"800x800@1", 0, false},      {"900x700@1", 11, true},    {"1280x1024@1", 15, true},    {"1920x1080@1", 15, false},
+    {"1366x768@1", 15, false},    {"2560x1080@1", 15, false}, {"2560x1440@1", 15, false},   {"3440x1440@1", 15, false},
+    {"1920x1080@1.5", 15, false}, {"2560x1440@2", 15, false}, {"1280x1024@1.25", 15, true},
+};
+
+// A screen as its row names it: "1920x1080@1.5".
+std::string ScreenName(const QScreen* screen) {
+    const double ratio = screen->devicePixelRatio();
+    const QSize size = screen->geometry().size();
+    return std::to_string(qRound(size.width() * ratio)) + 'x' + std::to_string(qRound(size.height() * ratio)) + '@' +
+           QString::number(ratio).toStdString();
+}
+
 TEST_F(Window, MaximisedLayoutFillsTheScreen) {
+    const std::string screen = ScreenName(form->screen());
+    const auto row = std::find_if(std::begin(kMaximisedScreens), std::end(kMaximisedScreens),
+                                  [&screen](const MaximisedScreen& r) { return r.screen == screen; });
+    if (row == std::end(kMaximisedScreens)) FAIL() << "the screen " << screen << " has no row in kMaximisedScreens";
     const layout::Controls c = form->CurrentControls();
     const double t = form->TwipsPerPixel();
     const double W = form->frameGeometry().width() * t;
     const int F = layout::MaximisedFontSize(W);
-    // Each screen the window is tried on says which layout font it expects.
-    if (qEnvironmentVariableIsSet("EXPECTED_LAYOUT_FONT")) {
-        EXPECT_EQ(F, qEnvironmentVariableIntValue("EXPECTED_LAYOUT_FONT")) << "outer width " << W;
-    }
+    EXPECT_EQ(F, row->layoutFont) << screen << ", outer width " << W;
     if (F == 0) {
         EXPECT_EQ(form->Picture1->size(), QSize(505, 333)) << "a small screen keeps the designed controls";
         EXPECT_EQ(c.scaleHeight, 4956);
@@ -579,9 +607,7 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     const double ratio = form->devicePixelRatioF();
     EXPECT_EQ(form->Picture1->image.DevicePixelRatio(), ratio);
     EXPECT_EQ(form->Picture1->image.Image().size(), form->Picture1->contentsRect().size() * ratio);
-    if (qEnvironmentVariableIsSet("EXPECTED_RATIO")) {
-        EXPECT_EQ(ratio, qEnvironmentVariable("EXPECTED_RATIO").toDouble());
-    }
+    EXPECT_EQ(ratio, form->screen()->devicePixelRatio()) << "the screen's own ratio";
     EXPECT_EQ(form->Text1->font().pointSizeF(), F);
     EXPECT_EQ(form->Text3->font().pointSizeF(), F - 1);
     EXPECT_EQ(form->Label1->font().pointSizeF(), 15);
@@ -589,9 +615,7 @@ TEST_F(Window, MaximisedLayoutFillsTheScreen) {
     // area of the same shape where they would run past its bottom.
     const layout::Controls rules = layout::Maximised(layout::Designed(), W, form->width() * t, t);
     const bool rulesFit = layout::Bottom(rules) + rules.picture.top <= form->centralWidget()->height() * t;
-    if (qEnvironmentVariableIsSet("EXPECTED_WIDTH_RULES")) {
-        EXPECT_EQ(rulesFit, qEnvironmentVariableIntValue("EXPECTED_WIDTH_RULES") == 1);
-    }
+    EXPECT_EQ(rulesFit, row->widthRulesFit) << screen;
     const QRect client = form->centralWidget()->rect();
     const int rightMargin = client.width() - (form->Text3->geometry().right() + 1);
     if (rulesFit) {

@@ -62,10 +62,11 @@ const HelpCase kBoxes[] = {
 INSTANTIATE_TEST_SUITE_P(Boxes, HelpBox, ::testing::ValuesIn(kBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// BUILT_VERSION is the project's version as CMake has it.
 TEST(HelpBox, VersionNamesTheGameItsHomeAndItsContact) {
     const auto lines = Lines(help::VersionText());
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], "Divudovud ver.2.1");
+    EXPECT_EQ(lines[0], "Divudovud ver." BUILT_VERSION) << "the version the game is built as";
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2].rfind("作者：", 0), 0u);
     EXPECT_GT(lines[2].size(), std::string("作者：").size());

@@ -5,11 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 source "$here/tools/packages.sh"
-install_missing cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic
-# Where GoogleTest is installed the tests stay configured as tools/test.sh
-# left them; without it the build folder is for the game alone.
-testing=OFF
-dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed" && testing=ON
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
+install_missing "${game_packages[@]}"
+configure_game_build "$here"
 cmake --build "$here/build" -j"$(nproc)" --target divudovud
 exec "$here/build/divudovud"

@@ -21,7 +21,8 @@ extern std::int16_t GoLeft;
 extern std::int16_t GoFront;
 extern std::int16_t GoBack;
 
-// Code prompt: 1 while armed, 0 otherwise; the last code entered.
+// The code prompt: CodeWait is 1 while the prompt is armed and 0 otherwise.
+// CodeText holds the last code entered.
 extern std::int16_t CodeWait;
 extern std::string CodeText;
 
@@ -58,8 +59,8 @@ void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
 void AskCode(const std::vector<std::string>& accepted, std::int16_t successScene, std::int16_t failureScene,
              const std::string& successMessage, const std::string& failureMessage);
 
-// The end of scenes 234 to 236: the key's row loses its command, one more
-// key has been turned.
+// The end of scenes 234 to 236.  The key's row loses its command, and the
+// count of keys turned goes up by one.
 void KeyUseEnding(int row);
 
 // Everything back to program start (all 0 and empty).

@@ -2,6 +2,7 @@
 
 #include "engine/game_text.h"
 #include "script/home_page.h"
+#include "ui/version.h"
 
 namespace help {
 
@@ -61,7 +62,7 @@ std::string StoryText() {
 
 std::string VersionText() {
     return JoinLines({
-        "Divudovud ver.2.1",
+        "Divudovud ver." DIVUDOVUD_VERSION,
         "",
         QT_TRANSLATE_NOOP("game", "作者：Divudovud プロジェクト"),
         "",

@@ -185,10 +185,12 @@ Controls Maximised(const Controls& current, double outerWidth, double clientWidt
     const double below = c.input.top + c.input.height - c.picture.height;
     const double height = clientHeight - margin - below;
     c = FromPictureWidth(base, F, std::max(0.0, height) * 7812 / 5172.0, tpp);
-    // Whole pixels can round a pixel over: one pixel narrower at a time.
+    // Whole pixels can round the bottom a pixel over.  The picture area then
+    // narrows one pixel at a time until the lines fit.
     while (Bottom(c) + margin > clientHeight && c.picture.width > tpp)
         c = FromPictureWidth(base, F, c.picture.width - tpp, tpp);
-    // Narrower than the width rules made it: centred in the spare width.
+    // The picture area is narrower than the width rules made it.  The
+    // controls are centred in the spare width.
     return Centred(c, clientWidth, tpp);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "ui/game_font.h"
 #include "ui/language.h"
+#include "ui/version.h"
 
 int main(int argc, char** argv) {
     // --help, --version and mistakes are answered before Qt needs a display.

@@ -25,8 +25,8 @@ MessageLine::Look MessageLine::CurrentLook() const {
 }
 
 bool MessageLine::DrawsItself() const {
-    // Focused, with a selection, or editable, the box draws itself: then it
-    // shows a cursor or marks text.
+    // The box draws itself when it is focused, has a selection or is
+    // editable.  Then it shows a cursor or marks text.
     return drawingPicture_ || hasFocus() || hasSelectedText() || !isReadOnly() || !parentWidget();
 }
 

@@ -18,8 +18,8 @@ void PictureBox::FollowSize() {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     FollowSize();
-    // The frame only where the repaint reaches it: a picture step repaints
-    // the inside alone.
+    // The frame is drawn only where the repaint reaches it.  A picture step
+    // repaints the inside alone.
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter p(this);
     // A repaint of the changes asked for alone needs only their squares
@@ -48,7 +48,8 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 }
 
 bool PictureBox::event(QEvent* event) {
-    // Moved to a screen of another pixel ratio: drawn again at its resolution.
+    // The window has moved to a screen of another pixel ratio.  The picture
+    // is drawn again at that screen's resolution.
     if (event->type() == QEvent::ScreenChangeInternal) {
         FollowSize();
         update();

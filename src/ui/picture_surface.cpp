@@ -8,8 +8,9 @@ advlib::Colour FromColour(QColor c) { return static_cast<advlib::Colour>(c.rgb()
 }  // namespace
 
 void PictureSurface::Changed() {
-    // Told only when it grows: a picture string's many lines inside what
-    // is already to be repainted tell nothing more.
+    // PictureChanged is called only when the changed area grows.  A picture
+    // string's many lines inside what is already to be repainted tell
+    // nothing more.
     if (image_->ChangedGrew()) PictureChanged();
 }
 

@@ -102,8 +102,8 @@ void StepDrawer::Draw(const PictureStep& step) {
             Flush();
             const int radius = m.Radius(step.c);
             const QPoint centre = origin_ + QPoint(m.PixelX(step.a), m.PixelY(step.b));
-            // The one-pixel circle drawn again a device pixel right and down,
-            // as wide as a line and without gaps.
+            // The one-pixel circle is drawn again a device pixel right and
+            // down.  The circle is then as wide as a line, without gaps.
             for (int i = 0; i < w; ++i)
                 for (int j = 0; j < w; ++j) p_.drawEllipse(centre + QPoint(i, j), radius, radius);
             break;

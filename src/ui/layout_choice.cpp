@@ -42,6 +42,9 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         requested_ = true;
         steps.push_back(Do(Step::AskRestore));
     }
+    // Fixed at once, with no maximising offered: the normal window has a
+    // fixed border, and a late answer to an earlier Maximum cannot maximise
+    // it, so it does not undo the choice of Normal.
     steps.push_back(Do(Step::FixSize));
     if (alreadyNormal && w.size == w.normalSize) {
         // Normal in the normal layout: where the window stands is its place.
@@ -60,14 +63,7 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         }
     }
     steps.push_back(Layout(Step::ApplyNormal, true));
-    steps.push_back(OfferMaximiseWhenSettled(now));
     return steps;
-}
-
-Step LayoutChoice::OfferMaximiseWhenSettled(std::int64_t now) const {
-    // Fixed at first: a late answer to an earlier Maximum cannot maximise a
-    // window of fixed size, so it does not undo the choice of Normal.
-    return Settled(now) ? Do(Step::OfferMaximise) : SettleTimer(now);
 }
 
 Step LayoutChoice::SettleTimer(std::int64_t now) const {
@@ -116,10 +112,7 @@ Steps LayoutChoice::ApplyMaximised(const WindowFacts& w) {
 }
 
 Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t now) {
-    if (timer == Timer::Settle) {
-        if (chosen_ == Chosen::Normal && !w.maximised) return {OfferMaximiseWhenSettled(now)};
-        return WindowChanged(w, now);
-    }
+    if (timer == Timer::Settle) return WindowChanged(w, now);
     if (chosen_ != Chosen::Maximum || !awaiting_) return {};
     if (fallbackRound_++ == 0) {
         // A window manager still busy taking the window on may have let the

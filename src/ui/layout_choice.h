@@ -48,9 +48,8 @@ struct Step {
         AskRestore,        // the window state without maximised
         AskMaximise,       // the window state maximised (and not minimised)
         AskMaximiseAgain,  // maximised taken away and given again
-        FixSize,           // the normal size, fixed
-        OfferMaximise,     // the normal size, with room for the window manager to maximise it
-        LiftSizeLimits,    // any size, so that it can be maximised
+        FixSize,           // the normal size, fixed, and no maximising offered
+        LiftSizeLimits,    // any size, and maximising offered, so that it can be maximised
         PlaceAt,           // top-left at `place`, size unchanged
         Centre,            // centred on the screen
         ApplyNormal,       // the normal layout; the scene step after it if `redraw`
@@ -93,9 +92,6 @@ public:
 
 private:
     Steps ApplyMaximised(const WindowFacts& w);
-    // In the normal layout: the window manager's maximise button made to
-    // work once its late answers have passed.
-    Step OfferMaximiseWhenSettled(std::int64_t now) const;
     // No request for the window manager to answer within the settle time.
     bool Settled(std::int64_t now) const;
     // The settle timer, to fire just after the settle time.

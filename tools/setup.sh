@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-ipafont-gothic
-          xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
+          xvfb openbox mutter metacity xfwm4 xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
           dbus-daemon dbus-bin at-spi2-core
           desktop-file-utils appstream dpkg-dev file lintian
           libbenchmark-dev libx11-dev libxext-dev libxdamage-dev)

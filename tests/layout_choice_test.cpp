@@ -80,6 +80,18 @@ public:
             Configured(managerArea_);
         });
     }
+    // The window manager ends, leaving the window at `leftAt` (where its
+    // frame was), and starts again; one that finds a maximised state on
+    // the window (`maximises`) maximises it as it takes it on.
+    void ManagerRestarts(Point leftAt, bool maximises) {
+        const Point before = window_.place;
+        window_.place = leftAt;
+        managerArea_.place = leftAt;
+        // The window is in the new frame before the window manager maximises
+        // it, and before it answers any request.
+        Carry(choice.ManagerReturned(window_, before, now_));
+        if (maximises) ManagerSetsMaximised(true);
+    }
     void PlayerMoves(Point to) {
         window_.place = to;
         managerArea_.place = to;
@@ -452,6 +464,40 @@ TEST(LayoutChoice, TheRestoreButtonRestoresAfterDragsAndNormalAgain) {
     EXPECT_FALSE(d.Window().maximised);
     EXPECT_EQ(d.last, "normal");
     EXPECT_EQ(d.Window().size, kNormal);
+}
+
+// A window manager restarted while the game runs in the normal layout:
+// the window goes back where it stood, and a maximise the new one makes as
+// it takes the window on is undone; the choice stays Normal.
+TEST(LayoutChoice, AWindowManagerRestartKeepsThePlaceAndTheNormalLayout) {
+    for (const bool maximises : {false, true}) {
+        SCOPED_TRACE(maximises ? "maximised as it is taken on" : "left as it is");
+        Desktop d({.latency = 10, .ignoresHints = true});
+        d.StartMaximised();
+        d.Run(3000);
+        d.ChooseNormal();
+        d.Run(3000);
+        const Point home{200, 150};
+        d.PlayerMoves(home);
+        d.Run(2000);
+        const int steps = d.sceneSteps;
+        d.ManagerRestarts({home.x, home.y - 37}, maximises);
+        d.Run(5000);
+        EXPECT_EQ(d.Window().place, home);
+        EXPECT_EQ(d.Window().size, kNormal);
+        EXPECT_FALSE(d.ManagerMaximised());
+        EXPECT_FALSE(d.choice.MaximumChosen());
+        EXPECT_EQ(d.last, "normal");
+        EXPECT_EQ(d.sceneSteps, steps) << "no relayout";
+        EXPECT_EQ(d.ManagerLimits(), Desktop::Limits::Fixed);
+        // And the way to the maximised layout and back still holds.
+        d.ChooseMaximum();
+        d.Run(3000);
+        EXPECT_EQ(d.Window().size, kMaximised);
+        d.ChooseNormal();
+        d.Run(3000);
+        EXPECT_EQ(d.Window().place, home);
+    }
 }
 
 // --- quick choices crossing the window manager's answers ---

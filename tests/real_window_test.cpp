@@ -84,9 +84,10 @@ public:
             Pause(100);
         }
         if (window_.isEmpty()) return false;
-        Sh("xdotool", {"windowactivate", "--sync", window_});
+        Activate();
         return true;
     }
+    void Activate() const { Sh("xdotool", {"windowactivate", "--sync", window_}); }
 
     void Stop() {
         if (process_.state() != QProcess::NotRunning) {
@@ -321,6 +322,12 @@ protected:
         while (t.elapsed() < 10000) {
             const Rect c = game.Client();
             const QImage screen = Game::Screen();
+            // Not painted yet while its menu bar does not show: the desktop
+            // behind may be as black as the picture area.
+            if (c.y < 0 || c.y + 2 >= screen.height() || (screen.pixel(c.x + 300, c.y + 2) & 0xFFFFFF) == 0) {
+                Pause(100);
+                continue;
+            }
             for (int y = c.y; y < c.y + 80 && y + 30 < screen.height(); ++y) {
                 bool black = true;
                 for (int k = 0; k < 30 && black; ++k) black = (screen.pixel(c.x + 300, y + k) & 0xFFFFFF) == 0;
@@ -331,7 +338,10 @@ protected:
             }
             Pause(100);
         }
-        FAIL() << "no picture area found";
+        const Rect c = game.Client();
+        Game::Screen().save("/tmp/real-window-no-picture.png");
+        FAIL() << "no picture area found in the client area " << c.w << "x" << c.h << " at (" << c.x << ", " << c.y
+               << ") (see /tmp/real-window-no-picture.png)";
     }
 
     // Where a control of the current layout lies on the screen, in pixels.
@@ -699,6 +709,34 @@ TEST_F(RealWindow, LayoutSwitchesUnderTheWindowManager) {
     ExpectFixedNormalWindow("restored by the window manager", true);
     Play({{"key right"}, {"maximum"}, {"key left"}});
     ExpectMaximisedWindow("View, Maximum after the restore");
+}
+
+// The window manager ends and starts again while the game runs: the
+// window keeps its place and its state in either layout, and answers.
+TEST_F(RealWindow, WindowManagerRestartKeepsThePlaceAndTheState) {
+    auto restart = [this] {
+        const QString script = QString::fromLocal8Bit(qgetenv("DESKTOP_SH"));
+        ASSERT_FALSE(script.isEmpty()) << "needs the desktop of tools/desktop.sh";
+        Sh("bash", {script, "restart-wm"}, 20000);
+        Pause(1500);
+        game.Activate();
+    };
+    Play({{"new"}, {"normal"}});
+    ExpectFixedNormalWindow("View, Normal", true);
+    Pause(1000);
+    const Rect before = game.Client();
+    restart();
+    EXPECT_EQ(game.Client().x, before.x) << "after a restart";
+    EXPECT_EQ(game.Client().y, before.y) << "after a restart";
+    ExpectFixedNormalWindow("after a restart", true);
+    Play({{"key right"}, {"maximum"}});
+    ExpectMaximisedWindow("View, Maximum after a restart");
+    restart();
+    ExpectMaximisedWindow("maximised, after a restart");
+    Play({{"key left"}, {"normal"}});
+    ExpectFixedNormalWindow("View, Normal after the restarts", true);
+    EXPECT_EQ(game.Client().x, before.x) << "back from the maximised layout";
+    EXPECT_EQ(game.Client().y, before.y) << "back from the maximised layout";
 }
 
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {

@@ -25,6 +25,7 @@
 #include "ui/help_texts.h"
 #include "ui/input_line.h"
 #include "ui/key_preview.h"
+#include "ui/manager_watch.h"
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
@@ -167,6 +168,7 @@ Form1::Form1() {
 }
 
 Form1::~Form1() {
+    managerWatch_.reset();
     keyPreview_.reset();
     advlib::SetPlatform(nullptr);
 }
@@ -326,6 +328,11 @@ void Form1::Form_load() {
     WearMaximisedFonts();
     show();
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
+    managerWatch_ = std::make_unique<ManagerWatch>(
+        static_cast<std::uint32_t>(winId()), [this] { letGoAt_ = geometry().topLeft(); },
+        [this] {
+            Carry(choice_.ManagerReturned(Facts(), {letGoAt_.x(), letGoAt_.y()}, clock_.elapsed()));
+        });
     pictures::DrawTitle();
     SetMessageText("～　Dezuruva　～");
     SetInputText("［ファイル］－［ゲーム開始］にてスタートです。");

@@ -21,6 +21,7 @@ class QMenu;
 class QAction;
 class PanelStyle;
 class KeyPreview;
+class ManagerWatch;
 class QKeyEvent;
 namespace screen_reader {
 class Notice;
@@ -137,6 +138,11 @@ private:
     void Say(const std::string& text);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
+
+    // The window manager ending and one starting again; where the window
+    // stood when it was let go.
+    std::unique_ptr<ManagerWatch> managerWatch_;
+    QPoint letGoAt_;
 
     // Every key of the window, to the game first.
     std::unique_ptr<KeyPreview> keyPreview_;

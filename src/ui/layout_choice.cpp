@@ -123,6 +123,29 @@ Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t n
     return ApplyMaximised(w);
 }
 
+Steps LayoutChoice::ManagerReturned(const WindowFacts& w, Point place, std::int64_t now) {
+    // What it does first is its taking the window on, not the player's
+    // choice: a maximise it makes of a state it found on the window is
+    // undone, as a late answer would be.
+    lastRequest_ = now;
+    requested_ = true;
+    // The maximised window keeps its state on the window, and the new
+    // window manager reads it there.
+    if (chosen_ == Chosen::Maximum) return {};
+    // The normal window goes back where it stood: a window manager that
+    // ends leaves it where its frame was, and the next one puts the frame
+    // there.
+    normalPlace_ = place;
+    normalPlaceKnown_ = true;
+    Steps steps;
+    if (w.maximised) steps.push_back(Do(Step::AskRestore));
+    steps.push_back(Do(Step::FixSize));
+    Step at = Do(Step::PlaceAt);
+    at.place = place;
+    steps.push_back(at);
+    return steps;
+}
+
 Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
     if (!w.visible || w.minimised) return {};
     if (chosen_ == Chosen::Normal) {
@@ -133,7 +156,16 @@ Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
         // own (its title-bar button): taken as the choice of Maximum.
         if (!Settled(now)) {
             lastRequest_ = now;
-            return {Do(Step::AskRestore)};
+            Steps steps{Do(Step::AskRestore)};
+            if (normalPlaceKnown_) {
+                // The window manager restores it where it stood before this
+                // maximise, which need not be the normal window's place.
+                steps.push_back(Do(Step::FixSize));
+                Step at = Do(Step::PlaceAt);
+                at.place = normalPlace_;
+                steps.push_back(at);
+            }
+            return steps;
         }
         return ChooseMaximum(w, now);
     }

@@ -84,6 +84,10 @@ public:
     // answers, its own restores, a screen that changed.
     Steps WindowChanged(const WindowFacts& w, std::int64_t now);
     Steps TimerFired(Timer timer, const WindowFacts& w, std::int64_t now);
+    // A window manager took the window on after the one before had let it
+    // go (a window manager restarted); `place` is where the window stood
+    // before it was let go.
+    Steps ManagerReturned(const WindowFacts& w, Point place, std::int64_t now);
 
     // Maximum was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.

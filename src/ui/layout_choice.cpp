@@ -14,6 +14,11 @@ Step Layout(Step::Kind kind, bool redraw) {
     s.redraw = redraw;
     return s;
 }
+Step PlaceAt(Point place) {
+    Step s = Do(Step::PlaceAt);
+    s.place = place;
+    return s;
+}
 Step Start(Timer timer, int delayMs) {
     Step s = Do(Step::StartTimer);
     s.timer = timer;
@@ -55,9 +60,7 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
     // normal layout stays where the player moved it.
     if (!alreadyNormal) {
         if (normalPlaceKnown_) {
-            Step place = Do(Step::PlaceAt);
-            place.place = normalPlace_;
-            steps.push_back(place);
+            steps.push_back(PlaceAt(normalPlace_));
         } else {
             steps.push_back(Do(Step::Centre));
         }
@@ -140,9 +143,7 @@ Steps LayoutChoice::ManagerReturned(const WindowFacts& w, Point place, std::int6
     Steps steps;
     if (w.maximised) steps.push_back(Do(Step::AskRestore));
     steps.push_back(Do(Step::FixSize));
-    Step at = Do(Step::PlaceAt);
-    at.place = place;
-    steps.push_back(at);
+    steps.push_back(PlaceAt(place));
     return steps;
 }
 
@@ -161,9 +162,7 @@ Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
                 // The window manager restores it where it stood before this
                 // maximise, which need not be the normal window's place.
                 steps.push_back(Do(Step::FixSize));
-                Step at = Do(Step::PlaceAt);
-                at.place = normalPlace_;
-                steps.push_back(at);
+                steps.push_back(PlaceAt(normalPlace_));
             }
             return steps;
         }

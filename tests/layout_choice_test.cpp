@@ -43,6 +43,9 @@ struct Manager {
     // window whose size does not match the maximised state it configured is
     // disconnected.
     bool wayland = false;
+    // Maximises a window of fixed size that offers no maximising, as a
+    // window manager that ignores the window's hints does.
+    bool ignoresHints = false;
 };
 
 // A window as the toolkit keeps it (its flags follow a request at once, its
@@ -76,6 +79,27 @@ public:
     void ManagerMaximises() {
         At(now_, [this] { ManagerSetsMaximised(true); });
     }
+    // The player drags an edge or a corner of the frame: the window manager
+    // resizes the window as far as its size limits let it.
+    void PlayerResizes(Size to) {
+        At(now_, [this, to] {
+            if (managerMaximised_ || limits_ == Limits::Fixed) return;
+            managerArea_.size = to;
+            Configured(managerArea_);
+        });
+    }
+    // The window manager ends, leaving the window at `leftAt` (where its
+    // frame was), and starts again; one that finds a maximised state on
+    // the window (`maximises`) maximises it as it takes it on.
+    void ManagerRestarts(Point leftAt, bool maximises) {
+        const Point before = window_.place;
+        window_.place = leftAt;
+        managerArea_.place = leftAt;
+        // The window is in the new frame before the window manager maximises
+        // it, and before it answers any request.
+        Carry(choice.ManagerReturned(window_, before, now_));
+        if (maximises) ManagerSetsMaximised(true);
+    }
     void PlayerMoves(Point to) {
         window_.place = to;
         managerArea_.place = to;
@@ -98,6 +122,10 @@ public:
     LayoutChoice choice;
     const layout::WindowFacts& Window() const { return window_; }
     bool ManagerMaximised() const { return managerMaximised_; }
+    // The window's hints as the window manager has them: fixed (and no
+    // maximising offered), or any size and maximising offered.
+    enum class Limits { None, Fixed };
+    Limits ManagerLimits() const { return limits_; }
     int sceneSteps = 0;  // layouts that ran the scene step
     int maximisedLayouts = 0;
     int normalLayouts = 0;
@@ -129,7 +157,9 @@ private:
     // the other way round.
     void ManagerSetsMaximised(bool maximised) {
         if (maximised == managerMaximised_) return;
-        if (maximised && limits_ == Limits::Fixed && !manager_.wayland) return;  // a fixed size cannot be maximised
+        // A fixed window that offers no maximising is not maximised (but on
+        // Wayland, where a window cannot refuse).
+        if (maximised && limits_ == Limits::Fixed && !manager_.wayland && !manager_.ignoresHints) return;
         if (maximised) beforeMaximised_ = managerArea_;
         managerMaximised_ = maximised;
         managerArea_ = maximised ? MaximisedArea() : beforeMaximised_;
@@ -154,13 +184,10 @@ private:
         const Area area = managerArea_;
         At(now_, [this, area] { Configured(area); });
     }
-    // As large as the size limits let it be: the normal size with room to
-    // maximise allows one pixel more of height.
+    // As large as the size limits let it be.
     Area MaximisedArea() const {
-        return limits_ == Limits::None || manager_.wayland ? Area{kMaximisedPlace, kMaximised}
-                                                           : Area{kMaximisedPlace, {kNormal.width, kNormal.height + 1}};
+        return limits_ == Limits::None || manager_.wayland ? Area{kMaximisedPlace, kMaximised} : Area{kMaximisedPlace, kNormal};
     }
-    enum class Limits { None, Fixed, Offered };
     void SizeLimits(Limits limits) {
         limits_ = limits;
         if (managerMaximised_ && managerArea_.size != MaximisedArea().size) ManagerConfigures(MaximisedArea());
@@ -179,8 +206,7 @@ private:
         switch (windowLimits_) {
             case Limits::None: return size;
             // On Wayland the normal size is only the least.
-            case Limits::Fixed:
-            case Limits::Offered: return {std::max(size.width, kNormal.width), std::max(size.height, kNormal.height)};
+            case Limits::Fixed: return {std::max(size.width, kNormal.width), std::max(size.height, kNormal.height)};
         }
         return size;
     }
@@ -213,11 +239,6 @@ private:
                     SizeChecked("fixed its size");
                     Send([this] { SizeLimits(Limits::Fixed); });
                     AskGeometry();
-                    break;
-                case Step::OfferMaximise:
-                    WindowLimits(Limits::Offered);
-                    SizeChecked("offered to be maximised");
-                    Send([this] { SizeLimits(Limits::Offered); });
                     break;
                 case Step::LiftSizeLimits:
                     WindowLimits(Limits::None);
@@ -337,6 +358,7 @@ struct OwnCase {
     const char* layout;   // the layout applied in the end
     int sceneSteps;       // once the choice has returned (the answer to Maximum runs one)
     bool wayland = false;
+    bool ignoresHints = false;
 };
 void PrintTo(const OwnCase& c, std::ostream* os) { *os << c.name; }
 
@@ -344,7 +366,7 @@ class ManagerOwn : public ::testing::TestWithParam<OwnCase> {};
 
 TEST_P(ManagerOwn, IsTakenAsThePlayersChoice) {
     const OwnCase& c = GetParam();
-    Desktop d({.latency = 10, .wayland = c.wayland});
+    Desktop d({.latency = 10, .wayland = c.wayland, .ignoresHints = c.ignoresHints});
     d.StartMaximised();
     d.Run(3000);
     ASSERT_EQ(d.last, "maximised");
@@ -376,14 +398,18 @@ INSTANTIATE_TEST_SUITE_P(WindowManager, ManagerOwn,
                          ::testing::Values(
                              // Its title-bar button while maximised: the normal layout.
                              OwnCase{"restore", true, 4000, "normal", 2},
-                             // Its title-bar button in the normal layout: as the View menu's Maximum.
-                             OwnCase{"maximise", false, 4000, "maximised", 1},
+                             // The fixed normal window offers no maximising: a window
+                             // manager that follows its hints leaves it as it is.
+                             OwnCase{"maximise_refused", false, 4000, "normal", 0},
+                             // One that maximises it all the same (its button, a double
+                             // click, a key): as the View menu's Maximum.
+                             OwnCase{"maximise_ignoring_hints", false, 4000, "maximised", 1, false, true},
                              // A restore right after Maximum waits until the window
                              // manager has settled, and is then taken as its own.
                              OwnCase{"restore_right_after_maximum", true, 200, "normal", 2},
                              // A maximise right after Normal is taken for a late answer
                              // to an earlier Maximum: the restore is asked again.
-                             OwnCase{"maximise_right_after_normal", false, 200, "normal", 0},
+                             OwnCase{"maximise_right_after_normal", false, 200, "normal", 0, false, true},
                              // The compositor's restore (the toolkit's own title bar).
                              OwnCase{"wayland_restore", true, 4000, "normal", 2, true},
                              // The toolkit's own title bar maximises it in the normal layout
@@ -413,10 +439,122 @@ TEST(LayoutChoice, ARestoreRightAfterARequestWaitsForTheSettle) {
     EXPECT_EQ(wait[0].delayMs, 100 + 1000 - 400 + 10);
     const layout::Steps normal = choice.TimerFired(Timer::Settle, w, 1110);
     EXPECT_FALSE(choice.MaximumChosen());
-    ASSERT_GE(normal.size(), 2u);
-    EXPECT_EQ(normal[normal.size() - 2].kind, Step::ApplyNormal);
-    EXPECT_TRUE(normal[normal.size() - 2].redraw);
-    EXPECT_EQ(normal.back().kind, Step::OfferMaximise) << "settled: the title-bar button may maximise it";
+    ASSERT_FALSE(normal.empty());
+    EXPECT_EQ(normal.back().kind, Step::ApplyNormal);
+    EXPECT_TRUE(normal.back().redraw);
+}
+
+// The normal window has a fixed border: once the normal layout stands it
+// is fixed and offers no maximising, whatever the choices before; Maximum
+// offers maximising before it asks for it.
+TEST(LayoutChoice, TheNormalWindowStaysFixedAndMaximumOffersMaximisingFirst) {
+    LayoutChoice choice;
+    layout::WindowFacts w{true, false, false, kCentre, kNormal, kNormal};
+    auto kinds = [](const layout::Steps& steps) {
+        std::vector<Step::Kind> k;
+        for (const Step& s : steps)
+            if (s.kind != Step::StartTimer && s.kind != Step::StopTimer) k.push_back(s.kind);
+        return k;
+    };
+    using K = std::vector<Step::Kind>;
+    EXPECT_EQ(kinds(choice.ChooseMaximum(w, 0)), (K{Step::LiftSizeLimits, Step::AskMaximise}));
+    w.maximised = true;
+    w.size = kMaximised;
+    w.place = kMaximisedPlace;
+    EXPECT_EQ(kinds(choice.WindowChanged(w, 20)), (K{Step::ApplyMaximised}));
+    EXPECT_EQ(kinds(choice.ChooseNormal(w, 3000)),
+              (K{Step::AskRestore, Step::FixSize, Step::PlaceAt, Step::ApplyNormal}));
+    w.maximised = false;
+    w.size = kNormal;
+    w.place = kCentre;
+    // Nothing after the restore, nor after any time, frees the size again.
+    for (std::int64_t t : {3020, 3500, 4100, 9000}) {
+        EXPECT_TRUE(choice.WindowChanged(w, t).empty()) << t;
+        EXPECT_TRUE(choice.TimerFired(Timer::Settle, w, t).empty()) << t;
+    }
+    EXPECT_EQ(kinds(choice.ChooseNormal(w, 9500)), (K{Step::FixSize, Step::ApplyNormal}));
+}
+
+// On a desktop whose window manager follows the hints: the normal window
+// cannot be made larger by dragging its frame, nor maximised by the window
+// manager, at any time after the normal layout stands.
+TEST(LayoutChoice, TheNormalWindowCannotBeResizedNorMaximisedByTheWindowManager) {
+    Desktop d({.latency = 10});
+    d.StartMaximised();
+    d.Run(3000);
+    d.ChooseNormal();
+    for (int ms : {20, 500, 1000, 1500, 5000}) {
+        d.RunUntil(3000 + ms);
+        EXPECT_EQ(d.ManagerLimits(), Desktop::Limits::Fixed) << ms << " ms after Normal";
+    }
+    d.PlayerResizes({kNormal.width, kNormal.height + 40});
+    d.Run(500);
+    EXPECT_EQ(d.Window().size, kNormal);
+    d.ManagerMaximises();
+    d.Run(3000);
+    EXPECT_FALSE(d.ManagerMaximised());
+    EXPECT_EQ(d.last, "normal");
+}
+
+// The player drags the normal window's bottom edge and its corner, chooses
+// Normal again, then maximises and restores it with the buttons of a window
+// manager that maximises it all the same: the restore button gives the
+// normal layout back.
+TEST(LayoutChoice, TheRestoreButtonRestoresAfterDragsAndNormalAgain) {
+    Desktop d({.latency = 10, .ignoresHints = true});
+    d.StartMaximised();
+    d.Run(3000);
+    d.ChooseNormal();
+    d.Run(3000);
+    d.PlayerResizes({kNormal.width, kNormal.height + 40});
+    d.Run(500);
+    d.PlayerResizes({kNormal.width + 50, kNormal.height + 50});
+    d.Run(500);
+    d.ChooseNormal();
+    d.Run(3000);
+    d.ManagerMaximises();
+    d.Run(2000);
+    ASSERT_EQ(d.last, "maximised");
+    d.ManagerRestores();
+    d.Run(3000);
+    EXPECT_FALSE(d.ManagerMaximised());
+    EXPECT_FALSE(d.Window().maximised);
+    EXPECT_EQ(d.last, "normal");
+    EXPECT_EQ(d.Window().size, kNormal);
+}
+
+// A window manager restarted while the game runs in the normal layout:
+// the window goes back where it stood, and a maximise the new one makes as
+// it takes the window on is undone; the choice stays Normal.
+TEST(LayoutChoice, AWindowManagerRestartKeepsThePlaceAndTheNormalLayout) {
+    for (const bool maximises : {false, true}) {
+        SCOPED_TRACE(maximises ? "maximised as it is taken on" : "left as it is");
+        Desktop d({.latency = 10, .ignoresHints = true});
+        d.StartMaximised();
+        d.Run(3000);
+        d.ChooseNormal();
+        d.Run(3000);
+        const Point home{200, 150};
+        d.PlayerMoves(home);
+        d.Run(2000);
+        const int steps = d.sceneSteps;
+        d.ManagerRestarts({home.x, home.y - 37}, maximises);
+        d.Run(5000);
+        EXPECT_EQ(d.Window().place, home);
+        EXPECT_EQ(d.Window().size, kNormal);
+        EXPECT_FALSE(d.ManagerMaximised());
+        EXPECT_FALSE(d.choice.MaximumChosen());
+        EXPECT_EQ(d.last, "normal");
+        EXPECT_EQ(d.sceneSteps, steps) << "no relayout";
+        EXPECT_EQ(d.ManagerLimits(), Desktop::Limits::Fixed);
+        // And the way to the maximised layout and back still holds.
+        d.ChooseMaximum();
+        d.Run(3000);
+        EXPECT_EQ(d.Window().size, kMaximised);
+        d.ChooseNormal();
+        d.Run(3000);
+        EXPECT_EQ(d.Window().place, home);
+    }
 }
 
 // --- quick choices crossing the window manager's answers ---

@@ -23,6 +23,10 @@
 #include "ui/image_platform.h"
 #include "ui/layout.h"
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+QT_END_NAMESPACE
+
 namespace {
 
 QString Sh(const QString& program, const QStringList& args, int timeoutMs = 10000) {
@@ -52,6 +56,11 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// The normal window's client area below the menu bar, as designed
+// (8985 x 6375 twips).
+constexpr int kNormalWidth = 599;
+constexpr int kNormalHeight = 425;
+
 // The game, started as a player would start it.
 class Game {
 public:
@@ -80,9 +89,10 @@ public:
             Pause(100);
         }
         if (window_.isEmpty()) return false;
-        Sh("xdotool", {"windowactivate", "--sync", window_});
+        Activate();
         return true;
     }
+    void Activate() const { Sh("xdotool", {"windowactivate", "--sync", window_}); }
 
     void Stop() {
         if (process_.state() != QProcess::NotRunning) {
@@ -224,6 +234,89 @@ protected:
         return {number("Width"), number("Height")};
     }
 
+    // What the window asks of the window manager and what it was granted.
+    struct Hints {
+        QSize least, greatest;                                             // WM_NORMAL_HINTS (empty when not given)
+        bool maximisingOffered = false;                                    // the Motif hints' maximise function
+        bool maximised = false;                                            // _NET_WM_STATE, both ways
+        int frameLeft = 0, frameRight = 0, frameTop = 0, frameBottom = 0;  // _NET_FRAME_EXTENTS
+    };
+    Hints ReadHints() const {
+        const QString p = Sh("xprop", {"-id", game.Window(), "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS", "_NET_WM_STATE",
+                                       "_NET_FRAME_EXTENTS"});
+        Hints h;
+        auto size = [&](const char* which) {
+            const auto m =
+                QRegularExpression(QString("program specified %1 size: (\\d+) by (\\d+)").arg(which)).match(p);
+            return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+        };
+        h.least = size("minimum");
+        h.greatest = size("maximum");
+        // flags, functions, decorations, ...; functions count only with flag 1.
+        const auto motif = QRegularExpression(R"(_MOTIF_WM_HINTS\S* = (0x[0-9a-f]+), (0x[0-9a-f]+))").match(p);
+        if (motif.hasMatch()) {
+            const unsigned flags = motif.captured(1).toUInt(nullptr, 16),
+                           functions = motif.captured(2).toUInt(nullptr, 16);
+            h.maximisingOffered = !(flags & 1) || (functions & 0x01) || (functions & 0x10);
+        } else {
+            h.maximisingOffered = true;
+        }
+        h.maximised = p.contains("_NET_WM_STATE_MAXIMIZED_VERT") && p.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+        const auto frame = QRegularExpression(R"(_NET_FRAME_EXTENTS\S* = (\d+), (\d+), (\d+), (\d+))").match(p);
+        if (frame.hasMatch()) {
+            h.frameLeft = frame.captured(1).toInt();
+            h.frameRight = frame.captured(2).toInt();
+            h.frameTop = frame.captured(3).toInt();
+            h.frameBottom = frame.captured(4).toInt();
+        }
+        return h;
+    }
+    // The screen's free area (_NET_WORKAREA of the first desktop).
+    static Rect WorkArea() {
+        const auto m =
+            QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(Sh("xprop", {"-root", "_NET_WORKAREA"}));
+        return m.hasMatch()
+                   ? Rect{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()}
+                   : Rect{0, 0, ScreenSize().width(), ScreenSize().height()};
+    }
+
+    // The normal window as designed: its size, fixed, no maximising
+    // offered, its frame centred on the screen's free area (`centred`).
+    void ExpectFixedNormalWindow(const char* when, bool centred) {
+        QElapsedTimer t;
+        t.start();
+        Hints h = ReadHints();
+        while (t.elapsed() < 3000 && (h.maximised || game.Client().w != kNormalWidth)) {
+            Pause(100);
+            h = ReadHints();
+        }
+        const Rect c = game.Client();
+        EXPECT_EQ(c.w, kNormalWidth) << when;
+        EXPECT_EQ(c.h, kNormalHeight + menuBar) << when;
+        EXPECT_FALSE(h.maximised) << when;
+        EXPECT_EQ(h.least, QSize(c.w, c.h)) << when << ": the least size";
+        EXPECT_EQ(h.greatest, QSize(c.w, c.h)) << when << ": the greatest size, as the least";
+        EXPECT_FALSE(h.maximisingOffered) << when;
+        if (!centred) return;
+        const Rect area = WorkArea();
+        const int frameX = c.x - h.frameLeft, frameW = c.w + h.frameLeft + h.frameRight;
+        const int frameY = c.y - h.frameTop, frameH = c.h + h.frameTop + h.frameBottom;
+        EXPECT_NEAR(frameX, area.x + (area.w - frameW) / 2, 1) << when << ": the frame centred across";
+        EXPECT_NEAR(frameY, area.y + (area.h - frameH) / 2, 1) << when << ": the frame centred down";
+    }
+    void ExpectMaximisedWindow(const char* when) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 3000 && !ReadHints().maximised) Pause(100);
+        const Hints h = ReadHints();
+        EXPECT_TRUE(h.maximised) << when;
+        EXPECT_TRUE(h.maximisingOffered) << when;
+        const Rect c = game.Client(), area = WorkArea();
+        EXPECT_EQ(c.w, area.w) << when;
+        EXPECT_EQ(c.w, maximisedClient.w) << when;
+        EXPECT_EQ(c.h, maximisedClient.h) << when;
+    }
+
     bool WaitMaximised() {
         QElapsedTimer t;
         t.start();
@@ -253,6 +346,12 @@ protected:
         while (t.elapsed() < 10000) {
             const Rect c = game.Client();
             const QImage screen = Game::Screen();
+            // Not painted yet while its menu bar does not show: the desktop
+            // behind may be as black as the picture area.
+            if (c.y < 0 || c.y + 2 >= screen.height() || (screen.pixel(c.x + 300, c.y + 2) & 0xFFFFFF) == 0) {
+                Pause(100);
+                continue;
+            }
             for (int y = c.y; y < c.y + 80 && y + 30 < screen.height(); ++y) {
                 bool black = true;
                 for (int k = 0; k < 30 && black; ++k) black = (screen.pixel(c.x + 300, y + k) & 0xFFFFFF) == 0;
@@ -263,7 +362,10 @@ protected:
             }
             Pause(100);
         }
-        FAIL() << "no picture area found";
+        const Rect c = game.Client();
+        Game::Screen().save("/tmp/real-window-no-picture.png");
+        FAIL() << "no picture area found in the client area " << c.w << "x" << c.h << " at (" << c.x << ", " << c.y
+               << ") (see /tmp/real-window-no-picture.png)";
     }
 
     // Where a control of the current layout lies on the screen, in pixels.
@@ -589,28 +691,76 @@ TEST_F(RealWindow, LayoutBurstLeavesTheNormalWindowWhereItStood) {
     EXPECT_EQ(now.w, home.w);
 }
 
-// The window manager's maximise button in the normal layout does what
-// View, Maximum does; its restore button then what View, Normal does.
-TEST_F(RealWindow, TitleBarMaximiseButtonTakesTheMaximisedLayout) {
+// The title bar's maximise button on the fixed normal window (openbox
+// draws one all the same) does nothing: the window stays normal, fixed and
+// answering.  A restore by the window manager is taken as View, Normal.
+TEST_F(RealWindow, TitleBarMaximiseButtonLeavesTheFixedWindowNormal) {
     Play({{"new"}, {"normal"}});
     Pause(1500);  // the window manager has had time to settle
     const Rect normal = game.Client();
     // openbox's buttons at the right end of the title bar: minimise,
     // maximise, close.
     game.Click(normal.x + normal.w - 30, normal.y - 10);
-    script::PlayStep("maximum", [&](bool normalLayout) {
-        maximised = !normalLayout;
-        const layout::Control& p = Controls().picture;
-        expected->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
-        expected->picture.SetScale(7500, 5000);
-        expected->picture.BeginRepeat();
-    });
-    expected->picture.EndRepeat();
-    Check({"the title bar's maximise button"});
-    EXPECT_EQ(game.Client().w, ScreenSize().width());
-    Play({{"key right"}, {"restore"}, {"key left"}});
+    Pause(1500);
+    ExpectFixedNormalWindow("after the title bar's maximise button", true);
+    Play({{"key right"}, {"maximum"}, {"key left"}, {"restore"}, {"key left"}});
+    ExpectFixedNormalWindow("restored by the window manager", true);
     EXPECT_EQ(game.Client().x, normal.x);
     EXPECT_EQ(game.Client().y, normal.y);
+}
+
+// Under the desktop's window manager (openbox, mutter, metacity, xfwm4):
+// every layout switch is taken, each layout as its rules place it, keys
+// answered after each; the normal window is fixed, centred, offers no
+// maximising, and a maximise asked of the window manager for it is not
+// carried out; the window manager's restore is taken as View, Normal.
+TEST_F(RealWindow, LayoutSwitchesUnderTheWindowManager) {
+    ExpectMaximisedWindow("at start-up");
+    Play({{"new"}, {"normal"}});
+    ExpectFixedNormalWindow("View, Normal", true);
+    Play({{"key right"}, {"maximum"}});
+    ExpectMaximisedWindow("View, Maximum");
+    Play({{"key left"}, {"normal"}});
+    ExpectFixedNormalWindow("View, Normal again", true);
+    // A maximise asked of the window manager directly: a window manager
+    // that follows the hints does not carry it out.
+    Sh("wmctrl", {"-i", "-r", game.Window(), "-b", "add,maximized_vert,maximized_horz"});
+    Pause(1500);
+    ExpectFixedNormalWindow("a maximise asked of the window manager", true);
+    Play({{"key down"}, {"maximum"}});
+    ExpectMaximisedWindow("View, Maximum once more");
+    Play({{"key down"}, {"restore"}});
+    ExpectFixedNormalWindow("restored by the window manager", true);
+    Play({{"key right"}, {"maximum"}, {"key left"}});
+    ExpectMaximisedWindow("View, Maximum after the restore");
+}
+
+// The window manager ends and starts again while the game runs: the
+// window keeps its place and its state in either layout, and answers.
+TEST_F(RealWindow, WindowManagerRestartKeepsThePlaceAndTheState) {
+    auto restart = [this] {
+        const QString script = QString::fromLocal8Bit(qgetenv("DESKTOP_SH"));
+        ASSERT_FALSE(script.isEmpty()) << "needs the desktop of tools/desktop.sh";
+        Sh("bash", {script, "restart-wm"}, 20000);
+        Pause(1500);
+        game.Activate();
+    };
+    Play({{"new"}, {"normal"}});
+    ExpectFixedNormalWindow("View, Normal", true);
+    Pause(1000);
+    const Rect before = game.Client();
+    restart();
+    EXPECT_EQ(game.Client().x, before.x) << "after a restart";
+    EXPECT_EQ(game.Client().y, before.y) << "after a restart";
+    ExpectFixedNormalWindow("after a restart", true);
+    Play({{"key right"}, {"maximum"}});
+    ExpectMaximisedWindow("View, Maximum after a restart");
+    restart();
+    ExpectMaximisedWindow("maximised, after a restart");
+    Play({{"key left"}, {"normal"}});
+    ExpectFixedNormalWindow("View, Normal after the restarts", true);
+    EXPECT_EQ(game.Client().x, before.x) << "back from the maximised layout";
+    EXPECT_EQ(game.Client().y, before.y) << "back from the maximised layout";
 }
 
 TEST_F(RealWindow, EndGameEndsAtOnceEvenWithAPromptArmed) {

@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev fonts-ipafont-gothic
           fonts-noto-cjk fonts-dejavu-core
-          xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
+          xvfb openbox mutter metacity xfwm4 xdotool wmctrl x11-utils x11-xkb-utils xclip imagemagick
           dbus-daemon dbus-bin at-spi2-core
           weston qt6-wayland
           desktop-file-utils appstream dpkg-dev debhelper build-essential file lintian

@@ -31,6 +31,7 @@
 #include "ui/item_list.h"
 #include "ui/key_preview.h"
 #include "ui/language.h"
+#include "ui/manager_watch.h"
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
@@ -183,6 +184,7 @@ Form1::Form1() : choice_(OnWayland() ? layout::Sizing::AfterConfigure : layout::
 }
 
 Form1::~Form1() {
+    managerWatch_.reset();
     keyPreview_.reset();
     advlib::SetPlatform(nullptr);
 }
@@ -239,7 +241,27 @@ void Form1::FixSize() {
     // A Wayland compositor maximises the window whatever its limits (the
     // toolkit's own title bar asks it to), and a window held below the size
     // it configures is disconnected: there the normal size is only its least.
-    if (OnWayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (OnWayland()) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    OfferMaximising(false);
+}
+
+void Form1::OfferMaximising(bool offered) {
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::WindowMaximizeButtonHint) == offered) return;
+    flags.setFlag(Qt::WindowMaximizeButtonHint, offered);
+    QWindow* window = windowHandle();
+    if (!window) {
+        setWindowFlags(flags);
+        return;
+    }
+    // On the window itself: the widget's setWindowFlags would make the
+    // window anew and map it again.  The toolkit turns the flags into the
+    // window's hints to the window manager (its Motif hints on X).
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
 }
 
 layout::Controls Form1::CurrentControls() const {
@@ -353,6 +375,11 @@ void Form1::Form_load() {
     WearMaximisedFonts();
     show();
     Carry(choice_.WindowChanged(Facts(), clock_.elapsed()));
+    managerWatch_ = std::make_unique<ManagerWatch>(
+        static_cast<std::uint32_t>(winId()), [this] { letGoAt_ = geometry().topLeft(); },
+        [this] {
+            Carry(choice_.ManagerReturned(Facts(), {letGoAt_.x(), letGoAt_.y()}, clock_.elapsed()));
+        });
     pictures::DrawTitle();
     SetMessageText(QT_TRANSLATE_NOOP("game", "～　Dezuruva　～"));
     const char* hint = QT_TRANSLATE_NOOP("game", "［ファイル］－［ゲーム開始］にてスタートです。");
@@ -410,39 +437,16 @@ void Form1::Carry(const layout::Steps& steps) {
                 setWindowState(windowState() | Qt::WindowMaximized);
                 break;
             case layout::Step::FixSize: FixSize(); break;
-            case layout::Step::OfferMaximise:
-                // A window manager offers its maximise button only to a
-                // window it may resize (openbox draws the button all the
-                // same, and then it does nothing): one pixel of height to
-                // spare lets the button maximise the window (on Wayland,
-                // whatever its limits: see FixSize).
-                setMinimumSize(NormalSize());
-                setMaximumSize(OnWayland() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : NormalSize() + QSize(0, 1));
-                break;
             case layout::Step::LiftSizeLimits:
+                // Offered before the size is freed: a window manager that
+                // follows the window's hints maximises only a window that
+                // offers it and may be resized.
+                OfferMaximising(true);
                 setMinimumSize(0, 0);
                 setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
                 break;
-            case layout::Step::PlaceAt: {
-                // Right after a restore the toolkit may still think the
-                // window stands at its normal place while the window manager
-                // has it elsewhere; a move to where the window is thought to
-                // be would not be sent at all, so it goes by way of a pixel
-                // beside it.
-                const QPoint place(step.place.x, step.place.y);
-                if (geometry().topLeft() == place) setGeometry(QRect(place + QPoint(0, 1), size()));
-                setGeometry(QRect(place, size()));
-                break;
-            }
-            case layout::Step::Centre: {
-                // As a place: by way of a pixel beside it, should the
-                // toolkit think the window is there already.
-                const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-                const QPoint place = screen.center() - QPoint(width() / 2, height() / 2);
-                if (pos() == place) move(place + QPoint(0, 1));
-                move(place);
-                break;
-            }
+            case layout::Step::PlaceAt: PlaceAt(QPoint(step.place.x, step.place.y)); break;
+            case layout::Step::Centre: PlaceAt(CentredPlace()); break;
             case layout::Step::ApplyNormal:
                 Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
                 if (step.redraw) RedrawScene();
@@ -454,6 +458,26 @@ void Form1::Carry(const layout::Steps& steps) {
             case layout::Step::StopTimer: (step.timer == layout::Timer::Fallback ? fallback_ : settle_).stop(); break;
         }
     }
+}
+
+void Form1::PlaceAt(QPoint place) {
+    // Right after a restore the toolkit may still think the window stands
+    // at its normal place while the window manager has it elsewhere; a move
+    // to where the window is thought to be would not be sent at all, so it
+    // goes by way of a pixel beside it.
+    if (geometry().topLeft() == place) setGeometry(QRect(place + QPoint(0, 1), size()));
+    setGeometry(QRect(place, size()));
+}
+
+QPoint Form1::CentredPlace() const {
+    // The frame the window manager gives the window, centred: its title
+    // bar and borders are as high and wide as they are on this desktop.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = frameGeometry(), client = geometry();
+    const int left = client.left() - frame.left(), top = client.top() - frame.top();
+    const QSize outer = NormalSize() + QSize(frame.width() - client.width(), frame.height() - client.height());
+    return {screen.left() + (screen.width() - outer.width()) / 2 + left,
+            screen.top() + (screen.height() - outer.height()) / 2 + top};
 }
 
 void Form1::ApplyMaximised(bool redraw) {

@@ -21,6 +21,7 @@ class QMenu;
 class QAction;
 class PanelStyle;
 class KeyPreview;
+class ManagerWatch;
 class QKeyEvent;
 namespace screen_reader {
 class Notice;
@@ -112,12 +113,21 @@ private:
     // The scene step after a relayout, except where running it again would
     // replay a step of the game rather than redraw it.
     void RedrawScene();
+    // The normal size, fixed, and no maximising offered.
     void FixSize();
+    // Whether the window offers the window manager to maximise it (a window
+    // manager that follows the window's hints maximises it only then).
+    void OfferMaximising(bool offered);
     QSize DesignedClientPixels() const;
     // What the window says of itself now, for the layout choice.
     layout::WindowFacts Facts() const;
     // The layout choice's steps, carried out in their order.
     void Carry(const layout::Steps& steps);
+    // The client area's top-left corner at `place`.
+    void PlaceAt(QPoint place);
+    // Where the client area of the normal window stands with its frame
+    // centred on the screen.
+    QPoint CentredPlace() const;
     // The maximised layout for the window's size now.
     void ApplyMaximised(bool redraw);
     // A screen reader's keys from the input line (the last news again, the
@@ -138,6 +148,11 @@ private:
     void Say(const std::string& text);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
+
+    // The window manager ending and one starting again; where the window
+    // stood when it was let go.
+    std::unique_ptr<ManagerWatch> managerWatch_;
+    QPoint letGoAt_;
 
     // Every key of the window, to the game first.
     std::unique_ptr<KeyPreview> keyPreview_;

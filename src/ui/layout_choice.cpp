@@ -14,6 +14,11 @@ Step Layout(Step::Kind kind, bool redraw) {
     s.redraw = redraw;
     return s;
 }
+Step PlaceAt(Point place) {
+    Step s = Do(Step::PlaceAt);
+    s.place = place;
+    return s;
+}
 Step Start(Timer timer, int delayMs) {
     Step s = Do(Step::StartTimer);
     s.timer = timer;
@@ -47,12 +52,15 @@ Steps LayoutChoice::ChooseNormal(const WindowFacts& w, std::int64_t now) {
         if (sizing_ == Sizing::AfterConfigure) normalDue_ = true;
     }
     if (normalDue_) return steps;
-    const Steps rest = NormalLayout(w, now, alreadyNormal);
+    const Steps rest = NormalLayout(w, alreadyNormal);
     steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;
 }
 
-Steps LayoutChoice::NormalLayout(const WindowFacts& w, std::int64_t now, bool alreadyNormal) {
+Steps LayoutChoice::NormalLayout(const WindowFacts& w, bool alreadyNormal) {
+    // Fixed at once, with no maximising offered: the normal window has a
+    // fixed border, and a late answer to an earlier Maximum cannot maximise
+    // it, so it does not undo the choice of Normal.
     Steps steps{Do(Step::FixSize)};
     if (alreadyNormal && w.size == w.normalSize) {
         // Normal in the normal layout: where the window stands is its place.
@@ -63,22 +71,13 @@ Steps LayoutChoice::NormalLayout(const WindowFacts& w, std::int64_t now, bool al
     // normal layout stays where the player moved it.
     if (!alreadyNormal) {
         if (normalPlaceKnown_) {
-            Step place = Do(Step::PlaceAt);
-            place.place = normalPlace_;
-            steps.push_back(place);
+            steps.push_back(PlaceAt(normalPlace_));
         } else {
             steps.push_back(Do(Step::Centre));
         }
     }
     steps.push_back(Layout(Step::ApplyNormal, true));
-    steps.push_back(OfferMaximiseWhenSettled(now));
     return steps;
-}
-
-Step LayoutChoice::OfferMaximiseWhenSettled(std::int64_t now) const {
-    // Fixed at first: a late answer to an earlier Maximum cannot maximise a
-    // window of fixed size, so it does not undo the choice of Normal.
-    return Settled(now) ? Do(Step::OfferMaximise) : SettleTimer(now);
 }
 
 Step LayoutChoice::SettleTimer(std::int64_t now) const {
@@ -133,7 +132,6 @@ Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t n
     if (timer == Timer::Settle) {
         // Limits on a window still maximised would size it.
         if (normalDue_) return {};
-        if (chosen_ == Chosen::Normal && !w.maximised) return {OfferMaximiseWhenSettled(now)};
         return WindowChanged(w, now);
     }
     if (chosen_ != Chosen::Maximum || !awaiting_) return {};
@@ -146,6 +144,27 @@ Steps LayoutChoice::TimerFired(Timer timer, const WindowFacts& w, std::int64_t n
     return ApplyMaximised(w);
 }
 
+Steps LayoutChoice::ManagerReturned(const WindowFacts& w, Point place, std::int64_t now) {
+    // What it does first is its taking the window on, not the player's
+    // choice: a maximise it makes of a state it found on the window is
+    // undone, as a late answer would be.
+    lastRequest_ = now;
+    requested_ = true;
+    // The maximised window keeps its state on the window, and the new
+    // window manager reads it there.
+    if (chosen_ == Chosen::Maximum) return {};
+    // The normal window goes back where it stood: a window manager that
+    // ends leaves it where its frame was, and the next one puts the frame
+    // there.
+    normalPlace_ = place;
+    normalPlaceKnown_ = true;
+    Steps steps;
+    if (w.maximised) steps.push_back(Do(Step::AskRestore));
+    steps.push_back(Do(Step::FixSize));
+    steps.push_back(PlaceAt(place));
+    return steps;
+}
+
 Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
     if (!w.visible || w.minimised) return {};
     if (chosen_ == Chosen::Normal) {
@@ -153,7 +172,7 @@ Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
             // The compositor's normal configure: its resize to the normal size.
             if (normalDue_ && w.size == w.normalSize) {
                 normalDue_ = false;
-                return NormalLayout(w, now, false);
+                return NormalLayout(w, false);
             }
             return {};
         }
@@ -166,7 +185,14 @@ Steps LayoutChoice::WindowChanged(const WindowFacts& w, std::int64_t now) {
         const bool configured = sizing_ == Sizing::AfterConfigure;
         if (!configured && !Settled(now)) {
             lastRequest_ = now;
-            return {Do(Step::AskRestore)};
+            Steps steps{Do(Step::AskRestore)};
+            if (normalPlaceKnown_) {
+                // The window manager restores it where it stood before this
+                // maximise, which need not be the normal window's place.
+                steps.push_back(Do(Step::FixSize));
+                steps.push_back(PlaceAt(normalPlace_));
+            }
+            return steps;
         }
         return TakeMaximum(w, now, configured);
     }

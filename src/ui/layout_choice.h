@@ -61,9 +61,8 @@ struct Step {
         AskRestore,        // the window state without maximised
         AskMaximise,       // the window state maximised (and not minimised)
         AskMaximiseAgain,  // maximised taken away and given again
-        FixSize,           // the normal size, fixed
-        OfferMaximise,     // the normal size, with room for the window manager to maximise it
-        LiftSizeLimits,    // any size, so that it can be maximised
+        FixSize,           // the normal size, fixed, and no maximising offered
+        LiftSizeLimits,    // any size, and maximising offered, so that it can be maximised
         PlaceAt,           // top-left at `place`, size unchanged
         Centre,            // centred on the screen
         ApplyNormal,       // the normal layout; the scene step after it if `redraw`
@@ -100,6 +99,10 @@ public:
     // answers, its own restores, a screen that changed.
     Steps WindowChanged(const WindowFacts& w, std::int64_t now);
     Steps TimerFired(Timer timer, const WindowFacts& w, std::int64_t now);
+    // A window manager took the window on after the one before had let it
+    // go (a window manager restarted); `place` is where the window stood
+    // before it was let go.
+    Steps ManagerReturned(const WindowFacts& w, Point place, std::int64_t now);
 
     // A layout was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.
@@ -113,10 +116,7 @@ private:
     Steps ApplyMaximised(const WindowFacts& w);
     // The normal window: its size fixed, its place, the normal layout and
     // its scene step.
-    Steps NormalLayout(const WindowFacts& w, std::int64_t now, bool alreadyNormal);
-    // In the normal layout: the window manager's maximise button made to
-    // work once its late answers have passed.
-    Step OfferMaximiseWhenSettled(std::int64_t now) const;
+    Steps NormalLayout(const WindowFacts& w, bool alreadyNormal);
     // No request for the window manager to answer within the settle time.
     bool Settled(std::int64_t now) const;
     // The settle timer, to fire just after the settle time.

@@ -67,7 +67,7 @@ picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/stale_ = t
 picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Redraw/,/^}/{/MarkAll();/d}	a new scale asks for no repaint
 picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{s/MarkStep(step);/(void)step;/}	a clear leaves the squares of what it took away unmarked
 picture_area	src/ui/kept_picture.cpp	s/const int margin = w + 1;/const int margin = 0;/	a slanting line's squares are marked without its width
-picture_area	src/ui/kept_picture.cpp	s/return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.d)})/return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.b)})/	a box's repaint rectangle misses its lower edge
+picture_area	src/ui/kept_picture.cpp	s/return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.d)})/return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.b)})/	a box's repaint rectangle misses its lower edge
 picture_area	src/ui/kept_picture.cpp	/p.fillRect(reach.translated(at), back_);/d	the paint leaves the widget's background under the picture
 EOF
 }

@@ -1,7 +1,7 @@
 // The changed squares of a picture: which rectangles a repaint fills after
 // what was marked, when filling them alone is worth it, and from what size
 // a picture is marked in squares at all.
-#include "ui/changed_squares.h"
+#include "drawing/changed_squares.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "script/tour.h"
-#include "ui/image_platform.h"
 #include "ui/narrator.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "drawing/game_font.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
-#include "ui/game_font.h"
 
 int main(int argc, char** argv) {
     // --help, --version and mistakes are answered before Qt needs a display.

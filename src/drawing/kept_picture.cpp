@@ -1,4 +1,4 @@
-#include "ui/kept_picture.h"
+#include "drawing/kept_picture.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/game_font.h"
-#include "ui/step_drawer.h"
+#include "drawing/game_font.h"
+#include "drawing/step_drawer.h"
 
 KeptPicture::KeptPicture() : font_(GameFont(12)), grid_(font_) { FollowDevice(grid_.Logical(), grid_.Ratio()); }
 

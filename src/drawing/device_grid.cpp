@@ -1,4 +1,4 @@
-#include "ui/device_grid.h"
+#include "drawing/device_grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/changed_squares.h"
-#include "ui/device_grid.h"
-#include "ui/picture_step.h"
+#include "drawing/changed_squares.h"
+#include "drawing/device_grid.h"
+#include "drawing/picture_step.h"
 
 class KeptPicture {
 public:
@@ -67,7 +67,6 @@ public:
     void Print(const QString& text);
 
     // Picture units to device pixels, and the width of every line.
-    const DeviceGrid& Grid() const { return grid_; }
     int PixelX(double x) const { return grid_.PixelX(x); }
     int PixelY(double y) const { return grid_.PixelY(y); }
     int PenWidth() const { return grid_.PenWidth(); }

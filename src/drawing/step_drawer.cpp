@@ -1,4 +1,4 @@
-#include "ui/step_drawer.h"
+#include "drawing/step_drawer.h"
 
 #include <QFontMetrics>
 #include <algorithm>

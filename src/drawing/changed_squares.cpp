@@ -1,4 +1,4 @@
-#include "ui/changed_squares.h"
+#include "drawing/changed_squares.h"
 
 #include <algorithm>
 

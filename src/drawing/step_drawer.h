@@ -9,8 +9,8 @@
 #include <QRgb>
 #include <vector>
 
-#include "ui/device_grid.h"
-#include "ui/picture_step.h"
+#include "drawing/device_grid.h"
+#include "drawing/picture_step.h"
 
 // Draws steps onto one painter in device pixels, at the picture's size,
 // scale and pen, the lines of one colour in a row in one go.

@@ -6,6 +6,19 @@
 //
 // A smaller picture (under `kFrom` device pixels) is one square, the whole
 // picture: filling all of it costs less than the marking.
+//
+// What they earn: a key step in the maximised layout (a right turn with
+// its repaint; divudovud_bench --pairs=15 --keys, offscreen, the median of
+// two or three runs), with the squares and with every picture one square,
+// beside the device pixels the step repaints:
+//   3840 x 2160 at scale 1   6.2 M pixels   200 us    815 us
+//   2560 x 1440 at scale 1   2.6 M          115 us    140 us
+//   2560 x 1440 at scale 2   2.1 M          120 us    140 us
+//   1920 x 1080 at scale 1   1.4 M           84 us     86 us
+//   1920 x 1080 at scale 2   1.1 M           88 us     88 us
+// The gain grows with the picture: clear from about 2 M device pixels, four
+// times at 4K; below that the marking costs about what it saves.  Should
+// the gain go, dropping this class leaves one fill of the repaint.
 #pragma once
 
 #include <QColor>

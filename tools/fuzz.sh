@@ -69,6 +69,8 @@ picture_area	src/drawing/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{s/Mark
 picture_area	src/drawing/kept_picture.cpp	s/const int margin = w + 1;/const int margin = 0;/	a slanting line's squares are marked without its width
 picture_area	src/drawing/kept_picture.cpp	s/return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.d)})/return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.b)})/	a box's repaint rectangle misses its lower edge
 picture_area	src/drawing/kept_picture.cpp	/p.fillRect(reach.translated(at), back_);/d	the paint leaves the widget's background under the picture
+picture_area	src/drawing/changed_squares.cpp	/for (QRect\& r : band) r.setBottom(next.front().bottom());/d	rows of the same taken squares filled as their first row alone
+picture_area	src/drawing/changed_squares.cpp	s/takenCount_ += taken_\[i\] |= marked_\[i\];/takenCount_ += taken_[i] = marked_[i];/	a second take before the paint forgets the squares of the first
 EOF
 }
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "ui/game_font.h"
+#include "drawing/game_font.h"
 
 int main(int argc, char** argv) {
     const bool maximised = argc > 1 && std::strcmp(argv[1], "--maximised") == 0;

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/game_font.h"
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "picture/picture_list.h"
@@ -43,8 +45,6 @@
 #include "support/boxes.h"
 #include "support/fake_window.h"
 #include "ui/form1.h"
-#include "ui/game_font.h"
-#include "ui/image_platform.h"
 
 namespace {
 

@@ -50,7 +50,7 @@
 #include <vector>
 
 #include "check.h"
-#include "ui/kept_picture.h"
+#include "drawing/kept_picture.h"
 
 namespace {
 

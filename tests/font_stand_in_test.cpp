@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "ui/form1.h"
-#include "ui/game_font.h"
+#include "drawing/game_font.h"
 
 namespace {
 

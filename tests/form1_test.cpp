@@ -25,6 +25,7 @@
 #include <iterator>
 #include <map>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
@@ -32,7 +33,6 @@
 #include "support/boxes.h"
 #include "support/lit_pixels.h"
 #include "support/window_fixture.h"
-#include "ui/image_platform.h"
 #include "ui/message_line.h"
 #include "ui/screen_reader.h"
 

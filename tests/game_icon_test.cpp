@@ -1,5 +1,5 @@
 // The game's icon: its picture string and the two drawings made from it.
-#include "ui/game_icon.h"
+#include "drawing/game_icon.h"
 
 #include <gtest/gtest.h>
 

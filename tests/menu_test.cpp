@@ -19,10 +19,10 @@
 #include <climits>
 #include <set>
 
+#include "drawing/game_font.h"
 #include "engine/advlib.h"
 #include "support/window_fixture.h"
 #include "ui/form1.h"
-#include "ui/game_font.h"
 
 namespace {
 

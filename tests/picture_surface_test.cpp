@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "quoted_pictures.h"
@@ -20,7 +21,6 @@
 #include "script/tour.h"
 #include "script/western_room_pictures.h"
 #include "support/lit_pixels.h"
-#include "ui/image_platform.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "picture/picture_list.h"
@@ -23,7 +24,6 @@
 #include "script/western_room_pictures.h"
 #include "support/line_geometry.h"
 #include "support/picture_images.h"
-#include "ui/image_platform.h"
 
 using namespace geometry;
 using namespace images;

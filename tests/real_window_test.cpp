@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
-#include "ui/image_platform.h"
 #include "ui/layout.h"
 
 QT_BEGIN_NAMESPACE

@@ -16,9 +16,9 @@
 #include <cmath>
 #include <functional>
 
+#include "drawing/game_font.h"
 #include "support/window_fixture.h"
 #include "ui/form1.h"
-#include "ui/game_font.h"
 
 namespace {
 

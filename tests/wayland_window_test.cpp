@@ -18,7 +18,7 @@
 
 #include "engine/advlib.h"
 #include "ui/form1.h"
-#include "ui/game_font.h"
+#include "drawing/game_font.h"
 #include "ui/layout.h"
 
 namespace {

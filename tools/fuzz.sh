@@ -61,15 +61,17 @@ play	src/engine/advlib.cpp	/^void NewGame/,/^}/{/CodeWait = 0;/d}	a new game lea
 play	src/engine/advlib.cpp	/^void ShowItems/,/^}/{s/"\\r\\n"/"\\n"/}	the item list's lines joined by a line feed alone
 play	src/script/western_room.cpp	s/advlib::GoFront = 130;/advlib::GoFront = 0;/	the western room's door leads nowhere: a dead end
 play	src/script/ending.cpp	/advlib::Window().SetPrintPosition(x, y);/d	the final screen printed on from the last line printed
-picture_area	src/ui/kept_picture.cpp	/if (imageSteps_ > keep) stale_ = true;/d	an image looked at halfway through a repeated command keeps the half copy
-picture_area	src/ui/kept_picture.cpp	s/if (n == 0 || repeatFrom_ < n) return;/if (n == 0 || repeatFrom_ <= n) return;/	a repeat of the whole picture kept twice
-picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/repeating_ = false;/d}	a clear during a repeat leaves the repeat open
-picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/stale_ = true;/d}	a clear leaves the made image as it was
-picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Redraw/,/^}/{/MarkAll();/d}	a new scale asks for no repaint
-picture_area	src/ui/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{s/MarkStep(step);/(void)step;/}	a clear leaves the squares of what it took away unmarked
-picture_area	src/ui/kept_picture.cpp	s/const int margin = w + 1;/const int margin = 0;/	a slanting line's squares are marked without its width
-picture_area	src/ui/kept_picture.cpp	s/return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.d)})/return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.b)})/	a box's repaint rectangle misses its lower edge
-picture_area	src/ui/kept_picture.cpp	/p.fillRect(reach.translated(at), back_);/d	the paint leaves the widget's background under the picture
+picture_area	src/drawing/kept_picture.cpp	/if (imageSteps_ > keep) stale_ = true;/d	an image looked at halfway through a repeated command keeps the half copy
+picture_area	src/drawing/kept_picture.cpp	s/if (n == 0 || repeatFrom_ < n) return;/if (n == 0 || repeatFrom_ <= n) return;/	a repeat of the whole picture kept twice
+picture_area	src/drawing/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/repeating_ = false;/d}	a clear during a repeat leaves the repeat open
+picture_area	src/drawing/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{/stale_ = true;/d}	a clear leaves the made image as it was
+picture_area	src/drawing/kept_picture.cpp	/^void KeptPicture::Redraw/,/^}/{/MarkAll();/d}	a new scale asks for no repaint
+picture_area	src/drawing/kept_picture.cpp	/^void KeptPicture::Clear/,/^}/{s/MarkStep(step);/(void)step;/}	a clear leaves the squares of what it took away unmarked
+picture_area	src/drawing/kept_picture.cpp	s/const int margin = w + 1;/const int margin = 0;/	a slanting line's squares are marked without its width
+picture_area	src/drawing/kept_picture.cpp	s/return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.d)})/return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.b)})/	a box's repaint rectangle misses its lower edge
+picture_area	src/drawing/kept_picture.cpp	/p.fillRect(reach.translated(at), back_);/d	the paint leaves the widget's background under the picture
+picture_area	src/drawing/changed_squares.cpp	/for (QRect\& r : band) r.setBottom(next.front().bottom());/d	rows of the same taken squares filled as their first row alone
+picture_area	src/drawing/changed_squares.cpp	s/takenCount_ += taken_\[i\] |= marked_\[i\];/takenCount_ += taken_[i] = marked_[i];/	a second take before the paint forgets the squares of the first
 EOF
 }
 

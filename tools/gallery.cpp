@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "picture/picture_list.h"
 #include "script/tour.h"
-#include "ui/image_platform.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

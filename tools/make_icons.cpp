@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ui/game_icon.h"
+#include "drawing/game_icon.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/image_platform.h"
 #include "engine/platform.h"
 #include "picture/picture.h"
 #include "picture/picture_list.h"
-#include "ui/image_platform.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "script/descriptions.h"
 #include "script/tour.h"
-#include "ui/image_platform.h"
 #include "ui/language.h"
 #include "ui/narrator.h"
 

@@ -20,12 +20,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/game_font.h"
+#include "drawing/game_icon.h"
 #include "engine/advlib.h"
 #include "engine/game_text.h"
 #include "picture/picture.h"
 #include "script/title_pictures.h"
-#include "ui/game_font.h"
-#include "ui/game_icon.h"
 #include "ui/help_texts.h"
 #include "ui/input_line.h"
 #include "ui/item_list.h"

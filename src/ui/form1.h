@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <memory>
 
+#include "drawing/picture_surface.h"
 #include "engine/platform.h"
 #include "ui/layout.h"
 #include "ui/layout_choice.h"
 #include "ui/narrator.h"
 #include "ui/picture_box.h"
-#include "ui/picture_surface.h"
 
 class QLabel;
 class QLineEdit;

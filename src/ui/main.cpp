@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "drawing/game_font.h"
 #include "ui/command_line.h"
 #include "ui/display_start.h"
 #include "ui/form1.h"
-#include "ui/game_font.h"
 #include "ui/language.h"
 #include "ui/version.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/kept_picture.h"
+#include "drawing/kept_picture.h"
 
 class PictureBox : public QFrame {
     Q_OBJECT

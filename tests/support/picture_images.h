@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "drawing/image_platform.h"
 #include "engine/advlib.h"
 #include "picture/picture.h"
 #include "script/tour.h"
 #include "support/line_geometry.h"
 #include "support/lit_pixels.h"
-#include "ui/image_platform.h"
 
 namespace images {
 

@@ -1,4 +1,4 @@
-#include "ui/image_platform.h"
+#include "drawing/image_platform.h"
 
 ImagePlatform::ImagePlatform(bool normalLayout, double ratio) {
     UseImage(&picture);

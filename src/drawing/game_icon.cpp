@@ -1,4 +1,4 @@
-#include "ui/game_icon.h"
+#include "drawing/game_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

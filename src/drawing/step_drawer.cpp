@@ -1,18 +1,11 @@
-#include "ui/step_drawer.h"
+#include "drawing/step_drawer.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/kept_picture.h"
-
-QRect Spanning(QPoint a, QPoint b) {
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-}
-
-StepDrawer::StepDrawer(const KeptPicture& picture, QPainter& painter, QPoint origin)
-    : picture_(picture), p_(painter), origin_(origin), width_(picture.PenWidth()) {
+StepDrawer::StepDrawer(const DeviceGrid& grid, QPainter& painter, QPoint origin)
+    : grid_(grid), p_(painter), origin_(origin), width_(grid.PenWidth()) {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setBrush(Qt::NoBrush);
 }
@@ -78,7 +71,7 @@ void StepDrawer::Stroke(QRgb colour, QPoint a, QPoint b) {
 }
 
 void StepDrawer::Draw(const PictureStep& step) {
-    const KeptPicture& m = picture_;
+    const DeviceGrid& m = grid_;
     const int w = width_;
     switch (step.kind) {
         case PictureStep::Line:

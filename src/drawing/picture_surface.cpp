@@ -1,4 +1,4 @@
-#include "ui/picture_surface.h"
+#include "drawing/picture_surface.h"
 
 #include <QString>
 

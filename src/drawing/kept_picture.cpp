@@ -1,4 +1,4 @@
-#include "ui/kept_picture.h"
+#include "drawing/kept_picture.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -6,31 +6,29 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/game_font.h"
+#include "drawing/game_font.h"
+#include "drawing/step_drawer.h"
 
-KeptPicture::KeptPicture() : font_(GameFont(12)) { FollowDevice(); }
+KeptPicture::KeptPicture() : font_(GameFont(12)), grid_(font_) { FollowDevice(grid_.Logical(), grid_.Ratio()); }
 
 KeptPicture::~KeptPicture() = default;
 
 void KeptPicture::Resize(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
-    if (pixels == logical_) return;
-    logical_ = pixels;
-    FollowDevice();
+    if (pixels == grid_.Logical()) return;
+    FollowDevice(pixels, grid_.Ratio());
     Redraw();
 }
 
 void KeptPicture::SetDevicePixelRatio(double ratio) {
-    if (ratio <= 0 || ratio == ratio_) return;
-    ratio_ = ratio;
-    FollowDevice();
+    if (ratio <= 0 || ratio == grid_.Ratio()) return;
+    FollowDevice(grid_.Logical(), ratio);
     Redraw();
 }
 
 void KeptPicture::SetScale(double width, double height) {
-    if (width == scaleWidth_ && height == scaleHeight_) return;
-    scaleWidth_ = width;
-    scaleHeight_ = height;
+    if (width == grid_.ScaleWidth() && height == grid_.ScaleHeight()) return;
+    grid_.SetScale(width, height);
     Redraw();
 }
 
@@ -46,7 +44,7 @@ const QImage& KeptPicture::Image() const {
     }
     if (imageSteps_ < kept_.size()) {
         QPainter p(&image_);
-        StepDrawer drawer(*this, p, QPoint(0, 0));
+        StepDrawer drawer(grid_, p, QPoint(0, 0));
         for (; imageSteps_ < kept_.size(); ++imageSteps_) drawer.Draw(kept_[imageSteps_]);
     }
     return image_;
@@ -62,7 +60,8 @@ void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area, bool changesOn
     const QPointF corner = transform.map(QPointF(origin));
     const QPoint at(static_cast<int>(std::floor(corner.x() + 0.5)), static_cast<int>(std::floor(corner.y() + 0.5)));
     p.save();
-    p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+    const double ratio = grid_.Ratio();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     p.translate(-p.deviceTransform().map(QPointF(0, 0)));
     // The repaint in the picture's device pixels, a pixel more around for
     // lines that Qt rounds the other way.
@@ -71,14 +70,12 @@ void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area, bool changesOn
     // Drawing a line, box or circle again over itself leaves its pixels
     // as they are; printed text is blended, and goes on a fresh background.
     const bool text = std::any_of(kept_.begin(), kept_.end(), [](const Step& s) { return s.kind == Step::Text; });
-    // Most of the picture taken: one fill is cheaper than many.
-    const bool few = takenCount_ * 10 < taken_.size() * 7;
-    if (changesOnly && takenValid_ && few && !text)
-        FillTaken(p, at, reach);
+    if (changesOnly && squares_.FewTaken() && !text)
+        squares_.FillTaken(p, at, reach, back_);
     else
         p.fillRect(reach.translated(at), back_);
     {
-        StepDrawer drawer(*this, p, at);
+        StepDrawer drawer(grid_, p, at);
         for (std::size_t i = 0; i < kept_.size(); ++i) {
             const QRect& e = extents_[i];
             if (e.left() <= reach.right() && reach.left() <= e.right() && e.top() <= reach.bottom() &&
@@ -89,35 +86,22 @@ void KeptPicture::PaintOn(QPainter& p, QPoint origin, QRect area, bool changesOn
     p.restore();
 }
 
-void KeptPicture::FollowDevice() {
-    device_ = {std::max(1, static_cast<int>(std::lround(logical_.width() * ratio_))),
-               std::max(1, static_cast<int>(std::lround(logical_.height() * ratio_)))};
-    penWidth_ = std::max(1, static_cast<int>(std::lround(ratio_)));
-    squares_ = static_cast<long>(device_.width()) * device_.height() >= squaresFrom_;
-    tileSide_ = squares_ ? kTile : std::max(device_.width(), device_.height());
-    tileColumns_ = (device_.width() + tileSide_ - 1) / tileSide_;
-    tileRows_ = (device_.height() + tileSide_ - 1) / tileSide_;
-    const std::size_t tiles = static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_);
-    marked_.assign(tiles, 0);
-    taken_.assign(tiles, 0);
-    takenValid_ = false;
-    takenCount_ = 0;
+void KeptPicture::FollowDevice(QSize logical, double ratio) {
+    grid_.Follow(logical, ratio);
+    squares_.Resize(grid_.Device());
 }
 
 void KeptPicture::SetSquaresFrom(long devicePixels) {
-    if (devicePixels == squaresFrom_) return;
-    squaresFrom_ = devicePixels;
     // The squares start afresh: all of it is to be painted again.
-    FollowDevice();
-    MarkAll();
+    if (squares_.SetFrom(devicePixels)) squares_.MarkAll();
 }
 
 void KeptPicture::Clear() {
     // Only what was drawn changes: the rest was the background already.
-    if (squares_)
+    if (squares_.InSquares())
         for (const Step& step : kept_) MarkStep(step);
     else
-        MarkAll();
+        squares_.MarkAll();
     kept_.clear();
     extents_.clear();
     runs_.clear();
@@ -147,13 +131,7 @@ void KeptPicture::Print(const QString& text) {
     const double points = font_.pointSizeF();
     Draw({Step::Text, printX_, printY_, 0, 0, fore_.rgb(), text, points});
     // The next line goes below this one, as a printed line would.
-    printY_ += QFontMetrics(DeviceFont(points)).height() * scaleHeight_ / DeviceSize().height();
-}
-
-QFont KeptPicture::DeviceFont(double points) const {
-    QFont font = font_;
-    font.setPointSizeF(points * ratio_);
-    return font;
+    printY_ += QFontMetrics(grid_.DeviceFont(points)).height() * grid_.ScaleHeight() / DeviceSize().height();
 }
 
 void KeptPicture::BeginRepeat() {
@@ -176,121 +154,29 @@ void KeptPicture::EndRepeat() {
     }
 }
 
-void KeptPicture::Changed(QRect device) {
-    // Within the picture, and into the bounds (by hand: every step of
-    // every scene comes here).
-    const int left = std::max(device.left(), 0), top = std::max(device.top(), 0);
-    const int right = std::min(device.right(), device_.width() - 1);
-    const int bottom = std::min(device.bottom(), device_.height() - 1);
-    if (left > right || top > bottom) return;
-    device = QRect(QPoint(left, top), QPoint(right, bottom));
-    if (markedBounds_.isEmpty()) {
-        markedBounds_ = device;
-    } else {
-        markedBounds_.setCoords(std::min(markedBounds_.left(), left), std::min(markedBounds_.top(), top),
-                                std::max(markedBounds_.right(), right), std::max(markedBounds_.bottom(), bottom));
-    }
-    if (!squares_) {
-        // One square, the whole picture.
-        grown_ |= marked_[0] == 0;
-        marked_[0] = 1;
-        return;
-    }
-    for (int row = device.top() / tileSide_; row <= device.bottom() / tileSide_; ++row) {
-        std::uint8_t* tile = &marked_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)];
-        for (int column = device.left() / tileSide_; column <= device.right() / tileSide_; ++column) {
-            grown_ |= tile[column] == 0;
-            tile[column] = 1;
-        }
-    }
-}
-
-void KeptPicture::MarkAll() { Changed(QRect(QPoint(0, 0), DeviceSize())); }
-
 QRect KeptPicture::Changed() const {
-    const QRect device = markedBounds_;
+    const QRect device = squares_.Bounds();
     if (device.isEmpty()) return {};
-    // Device pixels back to logical ones, rounded outwards: the picture's
-    // corner is painted at the nearest whole device pixel, so these take in
-    // every device pixel touched, at a fractional ratio too.
-    const QRect r = QRect(QPoint(static_cast<int>(std::floor(device.left() / ratio_)),
-                                 static_cast<int>(std::floor(device.top() / ratio_))),
-                          QPoint(static_cast<int>(std::ceil((device.right() + 1) / ratio_)),
-                                 static_cast<int>(std::ceil((device.bottom() + 1) / ratio_))));
-    return r & QRect(QPoint(0, 0), logical_);
+    return grid_.ToLogical(device);
 }
 
 QRect KeptPicture::TakeChanged() {
     const QRect changed = Changed();
-    takenCount_ = 0;
-    for (std::size_t i = 0; i < marked_.size(); ++i) takenCount_ += taken_[i] |= marked_[i];
-    takenValid_ = squares_;
-    ForgetChanged();
+    squares_.Take();
     return changed;
 }
 
-void KeptPicture::ChangesPainted() {
-    std::fill(taken_.begin(), taken_.end(), 0);
-    takenValid_ = false;
-    takenCount_ = 0;
-}
-
-void KeptPicture::ForgetChanged() {
-    std::fill(marked_.begin(), marked_.end(), 0);
-    markedBounds_ = QRect();
-    grown_ = false;
-}
-
-void KeptPicture::FillTaken(QPainter& p, QPoint at, QRect reach) const {
-    // Runs of taken squares in a row, and rows of the same runs together,
-    // each filled as one rectangle.
-    const QRect picture(QPoint(0, 0), DeviceSize());
-    std::vector<QRect> band, next;
-    auto flush = [&] {
-        for (const QRect& r : band) p.fillRect((r & picture & reach).translated(at), back_);
-        band.clear();
-    };
-    for (int row = 0; row < tileRows_; ++row) {
-        const std::uint8_t* tile = &taken_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)];
-        next.clear();
-        for (int column = 0; column < tileColumns_;) {
-            if (!tile[column]) {
-                ++column;
-                continue;
-            }
-            const int from = column;
-            while (column < tileColumns_ && tile[column]) ++column;
-            next.emplace_back(QPoint(from * tileSide_, row * tileSide_),
-                              QPoint(column * tileSide_ - 1, (row + 1) * tileSide_ - 1));
-        }
-        const bool same = next.size() == band.size() &&
-                          std::equal(next.begin(), next.end(), band.begin(), [](const QRect& a, const QRect& b) {
-                              return a.left() == b.left() && a.right() == b.right();
-                          });
-        if (same) {
-            for (QRect& r : band) r.setBottom(next.front().bottom());
-            continue;
-        }
-        flush();
-        band = next;
-    }
-    flush();
-}
-
-int KeptPicture::Radius(double r) const {
-    // Round on the screen: the radius goes through the horizontal scale.
-    return static_cast<int>(std::floor(r * DeviceSize().width() / scaleWidth_ + 0.5));
-}
-
 QRect KeptPicture::Extent(const Step& step) const {
-    const int w = PenWidth();
+    const DeviceGrid& g = grid_;
+    const int w = g.PenWidth();
     switch (step.kind) {
         case Step::Line:
         case Step::Box:
-            return Spanning({PixelX(step.a), PixelY(step.b)}, {PixelX(step.c), PixelY(step.d)}).adjusted(-w, -w, w, w);
+            return Spanning({g.PixelX(step.a), g.PixelY(step.b)}, {g.PixelX(step.c), g.PixelY(step.d)})
+                .adjusted(-w, -w, w, w);
         case Step::Circle: {
-            const int r = Radius(step.c) + w;
-            const QPoint centre(PixelX(step.a), PixelY(step.b));
+            const int r = g.Radius(step.c) + w;
+            const QPoint centre(g.PixelX(step.a), g.PixelY(step.b));
             return QRect(centre, centre).adjusted(-r, -r, r, r);
         }
         case Step::Text: {
@@ -300,12 +186,12 @@ QRect KeptPicture::Extent(const Step& step) const {
             // above the font's ascent, which is rounded: at 21 device pixels
             // a line the slash and the "h" of an address stand a pixel above
             // it.  The glyphs' own boxes say how far up and left they reach.
-            const QFontMetrics metrics(DeviceFont(step.points));
+            const QFontMetrics metrics(g.DeviceFont(step.points));
             const QRect glyphs = metrics.boundingRect(step.text);
             const int above = std::max(0, -glyphs.top() - metrics.ascent());
             const int before = std::max(0, -glyphs.left());
             return QRect(
-                QPoint(PixelX(step.a) - before, PixelY(step.b) - above),
+                QPoint(g.PixelX(step.a) - before, g.PixelY(step.b) - above),
                 QSize(before + metrics.horizontalAdvance(step.text) + metrics.maxWidth(), above + metrics.height()));
         }
     }
@@ -318,16 +204,16 @@ void KeptPicture::MarkLine(QPoint a, QPoint b) {
     // one goes in pieces about a square long, each its own rectangle, a
     // pixel more around for Qt's rounding.
     if (a.x() == b.x() || a.y() == b.y()) {
-        Changed(Spanning(a, b).adjusted(-w, -w, w, w));
+        squares_.Mark(Spanning(a, b).adjusted(-w, -w, w, w));
         return;
     }
     const int run = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-    const int pieces = std::max(1, run / tileSide_);
+    const int pieces = std::max(1, run / squares_.Side());
     const int margin = w + 1;
     QPoint from = a;
     for (int i = 1; i <= pieces; ++i) {
         const QPoint to = a + (b - a) * i / pieces;
-        Changed(Spanning(from, to).adjusted(-margin, -margin, margin, margin));
+        squares_.Mark(Spanning(from, to).adjusted(-margin, -margin, margin, margin));
         from = to;
     }
 }
@@ -345,17 +231,17 @@ void KeptPicture::MarkStep(const Step& step) {
             return;
         }
         case Step::Circle:
-        case Step::Text: Changed(Extent(step)); return;
+        case Step::Text: squares_.Mark(Extent(step)); return;
     }
 }
 
 void KeptPicture::Draw(const Step& step) {
     kept_.push_back(step);
     extents_.push_back(Extent(step));
-    if (squares_)
+    if (squares_.InSquares())
         MarkStep(step);
     else
-        Changed(extents_.back());
+        squares_.Mark(extents_.back());
     DropRepeat();
 }
 
@@ -420,5 +306,5 @@ std::size_t KeptPicture::Mark(const Step& step) {
 void KeptPicture::Redraw() {
     stale_ = true;
     for (std::size_t i = 0; i < kept_.size(); ++i) extents_[i] = Extent(kept_[i]);
-    MarkAll();
+    squares_.MarkAll();
 }

@@ -14,12 +14,13 @@
 #include <QSize>
 #include <QString>
 #include <bitset>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "ui/step_drawer.h"
+#include "drawing/changed_squares.h"
+#include "drawing/device_grid.h"
+#include "drawing/picture_step.h"
 
 class KeptPicture {
 public:
@@ -33,10 +34,10 @@ public:
     // The user scale, in picture units.
     void SetScale(double width, double height);
 
-    QSize Size() const { return logical_; }
-    double DevicePixelRatio() const { return ratio_; }
-    double ScaleWidth() const { return scaleWidth_; }
-    double ScaleHeight() const { return scaleHeight_; }
+    QSize Size() const { return grid_.Logical(); }
+    double DevicePixelRatio() const { return grid_.Ratio(); }
+    double ScaleWidth() const { return grid_.ScaleWidth(); }
+    double ScaleHeight() const { return grid_.ScaleHeight(); }
 
     // The picture as an image in device pixels (for the tools and tests;
     // made when first asked for).
@@ -65,14 +66,10 @@ public:
     void SetPrintPosition(double x, double y);
     void Print(const QString& text);
 
-    // Picture units to device pixels.
-    int PixelX(double x) const { return static_cast<int>(std::floor(x * device_.width() / scaleWidth_ + 0.5)); }
-    int PixelY(double y) const { return static_cast<int>(std::floor(y * device_.height() / scaleHeight_ + 0.5)); }
-    // Width of every line, in device pixels: the look of one logical pixel.
-    int PenWidth() const { return penWidth_; }
-    // A radius, through the horizontal scale, and the font of printed text.
-    int Radius(double r) const;
-    QFont DeviceFont(double points) const;
+    // Picture units to device pixels, and the width of every line.
+    int PixelX(double x) const { return grid_.PixelX(x); }
+    int PixelY(double y) const { return grid_.PixelY(y); }
+    int PenWidth() const { return grid_.PenWidth(); }
 
     // Drawing between these two that only repeats what was drawn last (a
     // scene drawn again after a relayout) is not kept twice.  Drawing that
@@ -84,25 +81,21 @@ public:
     std::size_t Kept() const { return kept_.size(); }
 
     // The changes since they were last taken, marked in squares of device
-    // pixels: the pixels of the steps drawn, and of the steps a clear took
-    // away (the rest of a cleared picture was the background already).
-    // The logical rectangle round them, and whether more squares were
-    // marked since this was last asked.
+    // pixels (ChangedSquares): the pixels of the steps drawn, and of the
+    // steps a clear took away (the rest of a cleared picture was the
+    // background already).  The logical rectangle round them, and whether
+    // more squares were marked since this was last asked.
     QRect Changed() const;
-    bool ChangedGrew() { return std::exchange(grown_, false); }
+    bool ChangedGrew() { return squares_.Grew(); }
     // The changes go to be painted (PaintOn with changesOnly): the
     // rectangle round them is returned and they are marked afresh.
     QRect TakeChanged();
     // A paint is done: the squares taken are shown.
-    void ChangesPainted();
-    void ForgetChanged();
-    // Device pixels a side of the squares: fewer squares cost more in
-    // filling, more cost more in rectangles to fill.
-    static constexpr int kTile = 32;
-    // Device pixels from which a picture is marked in squares: a smaller
-    // one is in the cache, where filling all of it costs less than the
-    // marking.  Another count may be set (the fuzzer marks small ones too).
-    static constexpr long kSquaresFrom = 800'000;
+    void ChangesPainted() { squares_.Painted(); }
+    void ForgetChanged() { squares_.Forget(); }
+    // Device pixels from which a picture is marked in squares.  Another
+    // count may be set (the fuzzer marks small ones too).
+    static constexpr long kSquaresFrom = ChangedSquares::kFrom;
     void SetSquaresFrom(long devicePixels);
 
 private:
@@ -116,30 +109,21 @@ private:
     static std::size_t Mark(const Step& step);
     // Size, scale or pixel ratio changed: everything kept is drawn again.
     void Redraw();
-    QSize DeviceSize() const { return device_; }
-    // The size and pen in device pixels follow the size and ratio.
-    void FollowDevice();
+    QSize DeviceSize() const { return grid_.Device(); }
+    // The size and pen in device pixels, and the squares, follow the size
+    // and ratio.
+    void FollowDevice(QSize logical, double ratio);
     // The device pixels a step may touch.
     QRect Extent(const Step& step) const;
     // Marks the squares of the device pixels a step may touch: a line's
     // run in pieces, a box's four edges, a circle or text as its extent.
     void MarkStep(const Step& step);
     void MarkLine(QPoint a, QPoint b);
-    void Changed(QRect device);
-    void MarkAll();
-    // Fills the taken squares within `reach` (device pixels of the
-    // picture), the picture's corner at `at`.
-    void FillTaken(QPainter& p, QPoint at, QRect reach) const;
 
-    QSize logical_{1, 1};
-    double ratio_ = 1;
-    QSize device_{1, 1};
-    int penWidth_ = 1;
-    double scaleWidth_ = 7500;
-    double scaleHeight_ = 4956;
     QColor fore_{Qt::white};
     QColor back_{Qt::black};
     QFont font_;
+    DeviceGrid grid_;
     double printX_ = 0;
     double printY_ = 0;
 
@@ -159,19 +143,6 @@ private:
     mutable QImage image_;
     mutable std::size_t imageSteps_ = 0;
     mutable bool stale_ = true;
-    // The squares marked and the squares taken, a byte each, row by row,
-    // and the device pixels round the marked ones.
-    int tileSide_ = kTile;
-    int tileColumns_ = 1;
-    int tileRows_ = 1;
-    std::vector<std::uint8_t> marked_;
-    std::vector<std::uint8_t> taken_;
-    QRect markedBounds_;
-    // Marked in squares at this size; whether the squares taken are known
-    // (not since the size or ratio changed), and how many are taken.
-    long squaresFrom_ = kSquaresFrom;
-    bool squares_ = false;
-    bool takenValid_ = false;
-    std::size_t takenCount_ = 0;
-    bool grown_ = false;
+
+    ChangedSquares squares_;
 };

@@ -1,4 +1,4 @@
-#include "ui/game_font.h"
+#include "drawing/game_font.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -3,8 +3,8 @@
 // window and the offscreen image alike.
 #pragma once
 
+#include "drawing/kept_picture.h"
 #include "engine/platform.h"
-#include "ui/kept_picture.h"
 
 class PictureSurface : public advlib::Platform {
 public:

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <string>
 
-#include "ui/picture_surface.h"
+#include "drawing/picture_surface.h"
 
 // Inner pixel sizes of the picture area in the two layouts on a 96-dpi,
 // 1280-pixel-wide screen.

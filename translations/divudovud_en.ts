@@ -30,7 +30,7 @@
         <translation>You turned around.</translation>
     </message>
     <message>
-        <location filename="../src/script/descriptions.cpp" line="+34"/>
+        <location filename="../src/script/title.cpp" line="+21"/>
         <source>タイトル画面です。中抜きの大きな文字で「Divu」と書かれています。</source>
         <extracomment>The words of the pictures, said by a screen reader, one sentence after another: what is drawn, with every clue spelled out as drawn (the calendar&apos;s 17, the memo&apos;s digits, the mirror&apos;s letters as seen).</extracomment>
         <translation>The title screen. Big outlined letters read &quot;Divu&quot;.</translation>
@@ -46,7 +46,7 @@
         <translation>The title screen. Big outlined letters read &quot;Divudovud&quot;, above them a small house with a chimney.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/script/dining_kitchen.cpp" line="+173"/>
         <source>ダイニングキッチンの、ドアの壁です。</source>
         <translation>The dining-kitchen, the door wall.</translation>
     </message>
@@ -187,7 +187,7 @@
         <translation>On the right of the desk are three drawers.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/script/phone_and_pc.cpp" line="+95"/>
         <source>パソコンの画面に、「INPUT」、その下に「PASS」と表示されています。</source>
         <translation>The computer&apos;s screen shows &quot;INPUT&quot;, and under it &quot;PASS&quot;.</translation>
     </message>
@@ -212,7 +212,7 @@
         <translation>The key in the drawer is gone; the drawer is empty.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/script/western_room.cpp" line="+156"/>
         <source>洋室の、窓の壁です。</source>
         <translation>The western room, the window wall.</translation>
     </message>
@@ -302,7 +302,7 @@
         <translation>The right leaf of the sliding door is open: you see the far wall of the dining-kitchen and the end of a shelf unit.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/script/strongbox.cpp" line="+95"/>
         <source>絵は元の場所にありません。</source>
         <translation>The picture is not in its place.</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>On the memo, in digits drawn with lines: &quot;814-9002&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/script/western_room.cpp" line="+5"/>
         <source>洋室の、鏡の壁です。</source>
         <translation>The western room, the mirror wall.</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Eight big square characters are written in a row in lipstick; they could pass for a row of figures. From the left: a letter like a &quot;K&quot; turned left to right, its two slanting strokes on the left of the upright; an upright with a bar to the left from its foot; an upright with bars to the left from its top and its foot and a short one from its middle, like a squared &quot;3&quot;; a short dash; &quot;2&quot;; &quot;2&quot;; &quot;6&quot;; &quot;9&quot;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/script/descriptions.cpp" line="+44"/>
         <source>そちらへは行けません。</source>
         <translation>You can&apos;t go that way.</translation>
     </message>
@@ -387,13 +387,13 @@
         <translation>No turn after this one.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+3"/>
+        <location filename="../src/script/dining_kitchen.cpp" line="+7"/>
+        <location filename="../src/script/western_room.cpp" line="+13"/>
         <source>ドアの壁</source>
         <translation>the door wall</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>台所の壁</source>
         <translation>the kitchen wall</translation>
     </message>
@@ -403,37 +403,37 @@
         <translation>the entrance wall</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>机の壁</source>
         <translation>the desk wall</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/script/western_room.cpp" line="-2"/>
         <source>窓の壁</source>
         <translation>the window wall</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>押入の壁</source>
         <translation>the closet wall</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>鏡の壁</source>
         <translation>the mirror wall</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/script/dining_kitchen.cpp" line="-5"/>
         <source>ダイニングキッチン</source>
         <translation>dining-kitchen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/script/western_room.cpp" line="-5"/>
         <source>洋室</source>
         <translation>western room</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../src/script/descriptions.cpp" line="+78"/>
         <source>右</source>
         <translation>to your right</translation>
     </message>
@@ -465,7 +465,7 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>正面のドアが開いていて、その先は%1の%2です。</source>
         <extracomment>%1 the room through the open door, %2 its wall that the player would face.</extracomment>
         <translation>The door ahead is open: through it lies %2 of the %1.</translation>
@@ -476,7 +476,7 @@
         <translation>There is no way to go from here.</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location filename="../src/script/ending.cpp" line="+77"/>
         <source>開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。</source>
         <translation>An open picture book. On the left page a bread hero with a round face, round cheeks and a round nose raises one hand and smiles. On the right page is a thick bundle of banknotes in a band, marked with a yen sign.</translation>
     </message>
@@ -486,12 +486,12 @@
         <translation>Big joined-up letters read &quot;Fin&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/script/descriptions.cpp" line="-103"/>
         <source>絵はありません。</source>
         <translation>There is no picture.</translation>
     </message>
     <message>
-        <location filename="../src/script/dining_kitchen.cpp" line="+16"/>
+        <location filename="../src/script/dining_kitchen.cpp" line="-211"/>
         <source>[ヒント：lookと入力して見てください。 ※半角小文字]</source>
         <translation>[Hint: type look and see. *in lower case]</translation>
     </message>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/script/western_room.cpp" line="+90"/>
+        <location filename="../src/script/western_room.cpp" line="-120"/>
         <source>カギはかかっていません。</source>
         <translation>It isn&apos;t locked.</translation>
     </message>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <location line="-2"/>
-        <location filename="../src/script/phone_and_pc.cpp" line="+61"/>
+        <location filename="../src/script/phone_and_pc.cpp" line="-38"/>
         <location filename="../src/script/western_room.cpp" line="-21"/>
         <source>鉄でできています。</source>
         <translation>It&apos;s made of iron.</translation>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/script/strongbox.cpp" line="+18"/>
+        <location filename="../src/script/strongbox.cpp" line="-89"/>
         <location line="+42"/>
         <location filename="../src/script/western_room.cpp" line="+3"/>
         <source>開きません。</source>
@@ -744,7 +744,7 @@
         <translation>Bonk! Ooowww... I stubbed my little toe on the desk.</translation>
     </message>
     <message>
-        <location filename="../src/script/ending.cpp" line="+21"/>
+        <location filename="../src/script/ending.cpp" line="-60"/>
         <source>この金があれば、豪遊できます。&#x3000;^O^)/</source>
         <translation>With this money I can party like a king! ^O^)/</translation>
     </message>
@@ -1224,7 +1224,7 @@
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/help_texts.cpp" line="+19"/>
+        <location filename="../src/ui/help_texts.cpp" line="+20"/>
         <source>&lt;&lt;&lt;&#x3000;遊び方&#x3000;&gt;&gt;&gt;</source>
         <translation>&lt;&lt;&lt; How to play &gt;&gt;&gt;</translation>
     </message>

@@ -1,5 +1,6 @@
 // Constant tables handed in by the parts of the game while the program
-// starts, looked through as one: the rooms' scenes, the named pictures.
+// starts, looked through as one: the rooms' scenes, the named pictures,
+// the words of the pictures and the names of the walls.
 #pragma once
 
 #include <span>
@@ -22,6 +23,14 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // Hands `visit` every entry, table by table in the order they were added.
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& table : tables_) {
+            for (const Entry& entry : table) visit(entry);
+        }
     }
 
     // Every entry, table by table in the order they were added.

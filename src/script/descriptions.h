@@ -1,12 +1,34 @@
 // The words of every drawing: what the picture area shows, for a player who
-// cannot see it.  Each picture string the scenes draw has its words here,
-// the clues spelled out as they are drawn.
+// cannot see it.  Each room hands in the words of its pictures beside them,
+// the clues spelled out as they are drawn, and the names of its walls.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace script {
+
+// One part of a picture in words.  A view is the list of its parts in the
+// order they were drawn; a later picture string that names a part already
+// there puts its words in that part's place (the door that opens, the cake
+// that is eaten), and empty words take the part away.
+struct Words {
+    const char* picture;
+    const char* part;
+    const char* words;
+};
+
+// The wall a view faces, by the view's scene code, and the room it is in.
+struct Wall {
+    int scene;
+    const char* room;
+    const char* name;
+};
+
+// Add a room's words and walls.  The tables must live as long as the program.
+void RegisterWords(std::span<const Words> words);
+void RegisterWalls(std::span<const Wall> walls);
 
 // The words of a part in another language than the game's Japanese.
 using Translate = std::string (*)(const char* japanese);

@@ -167,6 +167,71 @@ const picture::NamedPicture kPictures[] = {
     {"DeskWall", pictures::DeskWall},
 };
 
-const Room kRoom(kScenes, kPictures);
+// The words of its pictures, part by part (see script::Words).
+const Words kWords[] = {
+    // The dining-kitchen's door wall; the left leaf slides open.
+    {pictures::DoorWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、ドアの壁です。")},
+    {pictures::DoorWall, "door",
+     QT_TRANSLATE_NOOP("game", "正面に二枚戸の引き戸があり、左右の戸に取っ手が付いています。")},
+    {pictures::DoorWall, "calendar",
+     QT_TRANSLATE_NOOP("game",
+                       "その右にカレンダーが掛かっていて、丘と太陽の絵の下に、四角で囲んだ日付「17」があります。")},
+    {pictures::DoorHandleErase, "door", QT_TRANSLATE_NOOP("game", "引き戸の左の戸が開いています。")},
+    {pictures::DoorOpening, "door",
+     QT_TRANSLATE_NOOP("game", "引き戸の左の戸が開いていて、隣の洋室の壁の時計と、台にのったテレビが見えます。")},
+
+    // The kitchen wall, the sink cabinet's loose door and the knife behind it.
+    {pictures::KitchenWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、台所の壁です。")},
+    {pictures::KitchenWall, "icebox", QT_TRANSLATE_NOOP("game", "左寄りに、上下に扉のある冷蔵庫があります。")},
+    {pictures::KitchenWall, "cooker",
+     QT_TRANSLATE_NOOP("game",
+                       "その右の流し台には、ガスコンロと、蛇口の付いた流しがあります。"
+                       "コンロの上には換気扇のフード、右上には窓があります。")},
+    {pictures::KitchenWall, "sink", QT_TRANSLATE_NOOP("game", "流し台の下は、四枚の戸の戸棚です。")},
+    {pictures::SinkHandle, "sinkdoor", QT_TRANSLATE_NOOP("game", "戸はどれも閉まっています。")},
+    {pictures::SinkHandleErase, "sinkdoor", QT_TRANSLATE_NOOP("game", "流し台の左から二枚目の戸が外れています。")},
+    {pictures::SinkDoorOnFloor, "sinkdoor",
+     QT_TRANSLATE_NOOP("game", "流し台の左から二枚目の戸が外れて、床に落ちています。")},
+    {pictures::Knife, "knife", QT_TRANSLATE_NOOP("game", "外れた戸のそばの床に、ナイフがあります。")},
+    {pictures::KnifeErase, "knife", QT_TRANSLATE_NOOP("game", "床のナイフは、もうありません。")},
+
+    // The refrigerator's lower door, the cake and the key in it.
+    {pictures::IceboxDoorErase, "icebox", QT_TRANSLATE_NOOP("game", "冷蔵庫の下の扉が開いています。")},
+    {pictures::OpenIcebox, "icebox",
+     QT_TRANSLATE_NOOP("game", "冷蔵庫の下の扉が開いていて、中の棚と野菜室、扉の内側のポケットが見えます。")},
+    {pictures::OpenIcebox, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫の棚は空っぽです。")},
+    {pictures::Cake, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫の真ん中の棚に、お皿にのったケーキがあります。")},
+    {pictures::CakeErase, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫のケーキは無くなりました。")},
+    {pictures::BlueKeyOnShelf, "key", QT_TRANSLATE_NOOP("game", "ケーキのあった棚に、カギが一本あります。")},
+    {pictures::BlueKeyErase, "shelf", QT_TRANSLATE_NOOP("game", "冷蔵庫の棚は空っぽです。")},
+    {pictures::BlueKeyErase, "key", ""},
+
+    // The entrance wall.
+    {pictures::EntranceWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、玄関の壁です。")},
+    {pictures::EntranceWall, "door",
+     QT_TRANSLATE_NOOP("game", "左の奥まった所に、ノブとのぞき穴と郵便受けの付いた玄関のドアがあります。")},
+    {pictures::EntranceWall, "bookcase",
+     QT_TRANSLATE_NOOP("game", "右に低い本棚があり、上下二段に本が並んでいて、上の段の一冊は斜めに傾いています。")},
+    {pictures::EntranceWall, "telephone",
+     QT_TRANSLATE_NOOP("game", "本棚の上に、アンテナの付いたコードレス電話が立っています。")},
+
+    // The desk wall: the computer, its dark screen and the drawers.
+    {pictures::DeskWall, "wall", QT_TRANSLATE_NOOP("game", "ダイニングキッチンの、机の壁です。")},
+    {pictures::DeskWall, "pc", QT_TRANSLATE_NOOP("game", "机の上に、パソコンとマウスがあります。")},
+    {pictures::DeskWall, "screen", QT_TRANSLATE_NOOP("game", "パソコンの画面は真っ暗です。")},
+    {pictures::DeskWall, "drawers", QT_TRANSLATE_NOOP("game", "机の右側には、三段の引き出しがあります。")},
+};
+
+// The room's walls by the views that face them, for telling where the ways
+// out of a view lead.
+constexpr char kRoomName[] = QT_TRANSLATE_NOOP("game", "ダイニングキッチン");
+const Wall kWalls[] = {
+    {110, kRoomName, QT_TRANSLATE_NOOP("game", "ドアの壁")},
+    {120, kRoomName, QT_TRANSLATE_NOOP("game", "台所の壁")},
+    {130, kRoomName, QT_TRANSLATE_NOOP("game", "玄関の壁")},
+    {140, kRoomName, QT_TRANSLATE_NOOP("game", "机の壁")},
+};
+
+const Room kRoom(kScenes, kPictures, kWords, kWalls);
 
 }  // namespace script

@@ -70,6 +70,17 @@ const picture::NamedPicture kPictures[] = {
     {"Fin", pictures::Fin},
 };
 
-const Room kRoom(kScenes, kPictures);
+// The words of its pictures, part by part (see script::Words).
+const Words kWords[] = {
+    // The picture book and the last screen.
+    {pictures::PictureBook, "book",
+     QT_TRANSLATE_NOOP(
+         "game",
+         "開いた絵本です。左のページでは、丸い顔に丸いほっぺと鼻の、パンのヒーローが片手を上げて笑っています。"
+         "右のページには、帯で束ねたお札の束があり、「¥」の印が付いています。")},
+    {pictures::Fin, "fin", QT_TRANSLATE_NOOP("game", "筆記体で大きく「Fin」と書かれています。")},
+};
+
+const Room kRoom(kScenes, kPictures, kWords);
 
 }  // namespace script

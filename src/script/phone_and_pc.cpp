@@ -88,6 +88,17 @@ const picture::NamedPicture kPictures[] = {
     {"RedKeyErase", pictures::RedKeyErase},
 };
 
-const Room kRoom(kScenes, kPictures);
+// The words of its pictures, part by part (see script::Words).
+const Words kWords[] = {
+    // The computer's screen and the drawer close up.
+    {pictures::ScreenText, "screen",
+     QT_TRANSLATE_NOOP("game", "パソコンの画面に、「INPUT」、その下に「PASS」と表示されています。")},
+    {pictures::DeskCloseUp, "drawer", QT_TRANSLATE_NOOP("game", "開けた引き出しを、間近に上からのぞいています。")},
+    {pictures::DeskCloseUp, "inside", QT_TRANSLATE_NOOP("game", "中には何もありません。")},
+    {pictures::RedKey, "inside", QT_TRANSLATE_NOOP("game", "中に、カギが一本入っています。")},
+    {pictures::RedKeyErase, "inside", QT_TRANSLATE_NOOP("game", "引き出しのカギは無くなり、中は空っぽです。")},
+};
+
+const Room kRoom(kScenes, kPictures, kWords);
 
 }  // namespace script

@@ -12,6 +12,7 @@
 #include "engine/scene_table.h"
 #include "picture/picture.h"
 #include "picture/picture_list.h"
+#include "script/descriptions.h"
 
 namespace script {
 
@@ -62,12 +63,16 @@ inline void Take(int slot, const std::string& item) {
 }
 
 // A room of the game: the one object at the end of a room's file that hands
-// its scenes to the scene step and its pictures to the list of named
-// pictures when the program starts.
+// its scenes to the scene step, its pictures to the list of named pictures,
+// their words and the names of its walls to the words of a view when the
+// program starts.
 struct Room {
-    Room(std::span<const advlib::SceneEntry> scenes, std::span<const picture::NamedPicture> pictures) {
+    Room(std::span<const advlib::SceneEntry> scenes, std::span<const picture::NamedPicture> pictures,
+         std::span<const Words> words, std::span<const Wall> walls = {}) {
         advlib::RegisterScenes(scenes);
         picture::RegisterPictures(pictures);
+        RegisterWords(words);
+        RegisterWalls(walls);
     }
 };
 

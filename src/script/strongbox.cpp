@@ -89,6 +89,24 @@ const picture::NamedPicture kPictures[] = {
     {"StrongboxOpen", pictures::StrongboxOpen},
 };
 
-const Room kRoom(kScenes, kPictures);
+// The words of its pictures, part by part (see script::Words).
+const Words kWords[] = {
+    // The strongbox behind the door wall's picture.
+    {pictures::FrameErase, "picture", QT_TRANSLATE_NOOP("game", "絵は元の場所にありません。")},
+    {pictures::FrameMoved, "picture", QT_TRANSLATE_NOOP("game", "額に入った農家の絵が、右にずらしてあります。")},
+    {pictures::Strongbox, "strongbox", QT_TRANSLATE_NOOP("game", "絵のあった所の壁に、小さな金庫が見えます。")},
+    {pictures::StrongboxFront, "strongbox",
+     QT_TRANSLATE_NOOP("game",
+                       "金庫を間近に見ています。扉の真ん中にダイヤル、左に取っ手、下に三つのカギ穴が並んでいます。")},
+    {pictures::RedKeyTurned, "key1", QT_TRANSLATE_NOOP("game", "左のカギ穴に、カギが差してあります。")},
+    {pictures::BlueKeyTurned, "key2", QT_TRANSLATE_NOOP("game", "真ん中のカギ穴に、カギが差してあります。")},
+    {pictures::YellowKeyTurned, "key3", QT_TRANSLATE_NOOP("game", "右のカギ穴に、カギが差してあります。")},
+    {pictures::StrongboxOpen, "strongbox",
+     QT_TRANSLATE_NOOP("game", "金庫の扉が右に開いていて、中の底にメモが一枚あります。")},
+    {pictures::StrongboxOpen, "memo",
+     QT_TRANSLATE_NOOP("game", "メモには、線で描いた数字で「814-9002」と書いてあります。")},
+};
+
+const Room kRoom(kScenes, kPictures, kWords);
 
 }  // namespace script

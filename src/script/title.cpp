@@ -1,11 +1,9 @@
-// The start screen's lettering, in the list of named pictures beside the
-// rooms' own.
-#include "picture/picture_list.h"
+// The start screen's lettering: its pictures and their words, handed in as a
+// room's are, with no scene of its own.
+#include "script/scene_ops.h"
 #include "script/title_pictures.h"
 
 namespace script {
-
-namespace {
 
 const picture::NamedPicture kPictures[] = {
     {"Title1", pictures::Title1},
@@ -13,8 +11,22 @@ const picture::NamedPicture kPictures[] = {
     {"Title3", pictures::Title3},
 };
 
-const bool kRegistered = (picture::RegisterPictures(kPictures), true);
+// The words of its pictures, part by part (see script::Words).
+const Words kWords[] = {
+    // The title screen: the three strings of lettering read as one name.
+    //: The words of the pictures, said by a screen reader, one sentence
+    //: after another: what is drawn, with every clue spelled out as drawn
+    //: (the calendar's 17, the memo's digits, the mirror's letters as seen).
+    {pictures::Title1, "title",
+     QT_TRANSLATE_NOOP("game", "タイトル画面です。中抜きの大きな文字で「Divu」と書かれています。")},
+    {pictures::Title2, "title",
+     QT_TRANSLATE_NOOP("game", "タイトル画面です。中抜きの大きな文字で「Divudov」と書かれています。")},
+    {pictures::Title3, "title",
+     QT_TRANSLATE_NOOP(
+         "game",
+         "タイトル画面です。中抜きの大きな文字で「Divudovud」と書かれ、その上に煙突のある小さな家の絵があります。")},
+};
 
-}  // namespace
+const Room kRoom({}, kPictures, kWords);
 
 }  // namespace script

@@ -150,6 +150,71 @@ const picture::NamedPicture kPictures[] = {
     {"MirrorLettering", pictures::MirrorLettering},
 };
 
-const Room kRoom(kScenes, kPictures);
+// The words of its pictures, part by part (see script::Words).
+const Words kWords[] = {
+    // The western room's window wall and the television.
+    {pictures::WindowWall, "wall", QT_TRANSLATE_NOOP("game", "洋室の、窓の壁です。")},
+    {pictures::WindowWall, "clock",
+     QT_TRANSLATE_NOOP("game", "左上の壁に丸い掛け時計があり、12時50分を指しています。")},
+    {pictures::WindowWall, "tv",
+     QT_TRANSLATE_NOOP("game", "時計の右下には、二枚扉の台にのった、アンテナ付きのテレビがあります。")},
+    {pictures::WindowWall, "tvscreen", QT_TRANSLATE_NOOP("game", "テレビは消えています。")},
+    {pictures::WindowWall, "window",
+     QT_TRANSLATE_NOOP("game", "右には二枚ガラスの窓があり、その左にカーテンが束ねてあります。")},
+    {pictures::TvFace, "tvscreen",
+     QT_TRANSLATE_NOOP("game", "テレビの画面に、ツンツン頭の男の人が目を細め、歯を見せてニッと笑う顔が映っています。")},
+
+    // The closet wall: the right panel, the pillow and the key in it.
+    {pictures::ClosetWall, "wall", QT_TRANSLATE_NOOP("game", "洋室の、押入の壁です。")},
+    {pictures::ClosetWall, "closet", QT_TRANSLATE_NOOP("game", "大きな押入があり、左右二枚のふすまは閉まっています。")},
+    {pictures::ClosetHandleErase, "closet", QT_TRANSLATE_NOOP("game", "押入の右のふすまが開いています。")},
+    {pictures::OpenCloset, "closet",
+     QT_TRANSLATE_NOOP(
+         "game", "押入の右のふすまが開いていて、上の段にたたんだ布団、その上に枕があります。下の段は空いています。")},
+    {pictures::PillowTear, "pillow", QT_TRANSLATE_NOOP("game", "枕は引き裂かれています。")},
+    {pictures::YellowKey, "key", QT_TRANSLATE_NOOP("game", "裂けた枕のそばの布団の上に、カギが一本あります。")},
+    {pictures::YellowKeyErase, "key", QT_TRANSLATE_NOOP("game", "布団の上のカギは、もうありません。")},
+
+    // The western room's door wall.
+    {pictures::DoorWallWest, "wall", QT_TRANSLATE_NOOP("game", "洋室の、ドアの壁です。")},
+    {pictures::DoorWallWest, "picture",
+     QT_TRANSLATE_NOOP("game", "左寄りに、額に入った農家の絵が掛かっています。丘の上の家と、一本の木の絵です。")},
+    {pictures::DoorWallWest, "door",
+     QT_TRANSLATE_NOOP("game", "その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。")},
+    {pictures::WestDoorHandleErase, "door", QT_TRANSLATE_NOOP("game", "引き戸の右の戸が開いています。")},
+    {pictures::WestDoorOpening, "door",
+     QT_TRANSLATE_NOOP(
+         "game", "引き戸の右の戸が開いていて、隣のダイニングキッチンの奥の壁と、横板の並んだ家具の端が見えます。")},
+
+    // The mirror wall and the mirror close up: the lettering as it is seen,
+    // written mirror-wise.
+    {pictures::MirrorWall, "wall", QT_TRANSLATE_NOOP("game", "洋室の、鏡の壁です。")},
+    {pictures::MirrorWall, "mirror",
+     QT_TRANSLATE_NOOP("game",
+                       "左に細長い棚があり、その右に背の高い姿見が立っています。"
+                       "鏡のガラスには光の筋と、口紅の小さな文字のようなものが見えます。")},
+    {pictures::MirrorWall, "sofa", QT_TRANSLATE_NOOP("game", "右には、低いソファがあります。")},
+    {pictures::MirrorLettering, "mirror",
+     QT_TRANSLATE_NOOP("game",
+                       "鏡のガラスを間近に見ています。右の端に鏡の縁があり、ガラスに光の筋が何本か走っています。")},
+    {pictures::MirrorLettering, "letters",
+     QT_TRANSLATE_NOOP("game",
+                       "口紅で、角ばった大きな字が横一列に八つ書いてあり、数字の列のようにも見えます。"
+                       "左から順に、縦棒の左側に斜めの線が二本付いた、左右が逆の「K」のような字、"
+                       "縦棒の下の端から左へ横棒の出た字、縦棒の上と下から左へ横棒が、真ん中からは短い横棒が出た、"
+                       "角ばった「3」のような字、短い横棒、「2」、「2」、「6」、「9」です。")},
+};
+
+// The room's walls by the views that face them, for telling where the ways
+// out of a view lead.
+constexpr char kRoomName[] = QT_TRANSLATE_NOOP("game", "洋室");
+const Wall kWalls[] = {
+    {210, kRoomName, QT_TRANSLATE_NOOP("game", "窓の壁")},
+    {220, kRoomName, QT_TRANSLATE_NOOP("game", "押入の壁")},
+    {230, kRoomName, QT_TRANSLATE_NOOP("game", "ドアの壁")},
+    {240, kRoomName, QT_TRANSLATE_NOOP("game", "鏡の壁")},
+};
+
+const Room kRoom(kScenes, kPictures, kWords, kWalls);
 
 }  // namespace script

@@ -28,6 +28,7 @@
 #include "script/tour.h"
 #include "support/boxes.h"
 #include "support/lit_pixels.h"
+#include "support/menu_captions.h"
 #include "support/window_fixture.h"
 #include "ui/image_platform.h"
 #include "ui/message_line.h"
@@ -209,19 +210,18 @@ TEST_F(Window, TypingInTheMessageLineOrItemListGoesOnInTheInputLine) {
 // Names a screen reader reads: menu items as their captions are seen, the
 // picture area an image, the item list labelled by "Item".
 TEST_F(Window, ScreenReaderNames) {
-    const std::vector<std::pair<QAction*, QString>> items = {
-        {form->file->menuAction(), "ﾌｧｲﾙ(Fﾌ)"},
-        {form->start, "ｹﾞｰﾑ開始(Sｽ)"},
-        {form->End, "ｹﾞｰﾑ終了(Xｼ)"},
-        {form->display->menuAction(), "表示(Vﾋ)"},
-        {form->normal, "標準(Nﾋ)"},
-        {form->maxium, "最大(Mｻ)"},
-        {form->help->menuAction(), "ﾍﾙﾌﾟ(Hﾍ)"},
-        {form->play, "遊び方(Pｱ)"},
-        {form->command, "ｺﾏﾝﾄﾞ(Cｺ)"},
-        {form->story, "ｽﾄｰﾘｰ(Sｽ)"},
-        {form->about, "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"},
-    };
+    std::vector<std::pair<QAction*, QString>> items;
+    const auto titles = form->menuBar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        QAction* title = titles[static_cast<qsizetype>(m)];
+        items.emplace_back(title, kExpectedMenus[m].shown);
+        ASSERT_TRUE(title->menu());
+        const auto actions = title->menu()->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(kExpectedMenus[m].items.size()));
+        for (std::size_t i = 0; i < kExpectedMenus[m].items.size(); ++i)
+            items.emplace_back(actions[static_cast<qsizetype>(i)], kExpectedMenus[m].items[i].shown);
+    }
     for (const auto& [action, name] : items) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
         ASSERT_TRUE(item) << name.toStdString();
@@ -234,9 +234,9 @@ TEST_F(Window, ScreenReaderNames) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->about)->text(QAccessible::Accelerator), "A");
     // The menu bar's children are these same items, in order.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
-    ASSERT_EQ(bar->childCount(), 3);
-    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "表示(Vﾋ)");
-    EXPECT_EQ(bar->child(1)->child(0)->child(1)->text(QAccessible::Name), "最大(Mｻ)");
+    ASSERT_EQ(bar->childCount(), static_cast<int>(kExpectedMenus.size()));
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), kExpectedMenus[1].shown);
+    EXPECT_EQ(bar->child(1)->child(0)->child(1)->text(QAccessible::Name), kExpectedMenus[1].items[1].shown);
 
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->Picture1);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);

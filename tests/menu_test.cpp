@@ -18,11 +18,14 @@
 #include <QtMath>
 #include <climits>
 #include <set>
+#include <span>
 
 #include "engine/advlib.h"
+#include "support/menu_captions.h"
 #include "support/window_fixture.h"
 #include "ui/form1.h"
 #include "ui/game_font.h"
+#include "ui/menu_table.h"
 
 namespace {
 
@@ -134,23 +137,14 @@ void ExpectWhole(const Mask& shown, const std::vector<Mask>& whole) {
         << "shown " << shown.size() << " pixels of ink, the whole caption " << whole[0].size();
 }
 
-struct Item {
-    QString caption;  // as stored
-    QString shown;    // as the player reads it
-};
-
 // Every menu item: its shot shows exactly the ink of its whole caption.
 TEST_F(Menus, EveryItemShowsItsWholeCaption) {
-    const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
-        {form->file, {{"ｹﾞｰﾑ開始(&S&ｽ)", "ｹﾞｰﾑ開始(Sｽ)"}, {"ｹﾞｰﾑ終了(&X&ｼ)", "ｹﾞｰﾑ終了(Xｼ)"}}},
-        {form->display, {{"標準(&N&ﾋ)", "標準(Nﾋ)"}, {"最大(&M&ｻ)", "最大(Mｻ)"}}},
-        {form->help,
-         {{"遊び方(&P&ｱ)", "遊び方(Pｱ)"},
-          {"ｺﾏﾝﾄﾞ(&C&ｺ)", "ｺﾏﾝﾄﾞ(Cｺ)"},
-          {"ｽﾄｰﾘｰ(&S&ｽ)", "ｽﾄｰﾘｰ(Sｽ)"},
-          {"ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)", "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"}}},
-    };
-    for (const auto& [menu, items] : menus) {
+    const auto bar = Bar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const std::vector<ExpectedItem>& items = kExpectedMenus[m].items;
+        QMenu* menu = bar[static_cast<qsizetype>(m)]->menu();
+        ASSERT_TRUE(menu) << kExpectedMenus[m].shown;
         menu->popup(form->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         const QImage shot = menu->grab().toImage();
@@ -159,7 +153,7 @@ TEST_F(Menus, EveryItemShowsItsWholeCaption) {
         const auto actions = menu->actions();
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
-            SCOPED_TRACE(items[i].shown.toStdString());
+            SCOPED_TRACE(items[i].shown);
             ASSERT_EQ(actions[i]->text(), items[i].caption);
             const auto shown = FromTopLeft(Ink(shot, DeviceRect(menu, menu->actionGeometry(actions[i])), background));
             ExpectWhole(shown, WholeCaptionInk(menu, items[i].caption, text, background));
@@ -169,21 +163,68 @@ TEST_F(Menus, EveryItemShowsItsWholeCaption) {
 }
 
 TEST_F(Menus, EveryMenuTitleShowsItsWholeCaption) {
-    const std::vector<std::pair<QMenu*, Item>> titles = {
-        {form->file, {"ﾌｧｲﾙ(&F&ﾌ)", "ﾌｧｲﾙ(Fﾌ)"}},
-        {form->display, {"表示(&V&ﾋ)", "表示(Vﾋ)"}},
-        {form->help, {"ﾍﾙﾌﾟ(&H&ﾍ)", "ﾍﾙﾌﾟ(Hﾍ)"}},
-    };
     const QImage shot = Bar()->grab().toImage();
     const QRgb background = Bar()->palette().color(QPalette::Window).rgb();
     const QColor text = Bar()->palette().color(QPalette::ButtonText);
-    for (const auto& [menu, title] : titles) {
-        SCOPED_TRACE(title.shown.toStdString());
-        ASSERT_EQ(menu->title(), title.caption);
-        const auto shown =
-            FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(menu->menuAction())), background));
+    const auto titles = Bar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const ExpectedMenu& title = kExpectedMenus[m];
+        QAction* action = titles[static_cast<qsizetype>(m)];
+        SCOPED_TRACE(title.shown);
+        ASSERT_EQ(action->text(), title.caption);
+        const auto shown = FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(action)), background));
         ExpectWhole(shown, WholeCaptionInk(Bar(), title.caption, text, background));
     }
+}
+
+// The menu bar holds the designed menus and items, in order, by their
+// names and captions, and so does the table the window builds it from,
+// with each item's handler; the window keeps each under its name.  No item
+// has a shortcut, a check mark or a separator.
+TEST_F(Menus, MenuBarIsTheDesignedOne) {
+    const std::span<const menu_table::Row> rows = menu_table::Rows();
+    std::size_t r = 0;
+    auto nextRow = [&]() -> const menu_table::Row* { return r < rows.size() ? &rows[r++] : nullptr; };
+    const auto titles = Bar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const ExpectedMenu& expected = kExpectedMenus[m];
+        SCOPED_TRACE(expected.name);
+        const menu_table::Row* row = nextRow();
+        ASSERT_TRUE(row);
+        EXPECT_STREQ(row->name, expected.name);
+        EXPECT_EQ(QString::fromUtf8(row->caption), expected.caption);
+        ASSERT_TRUE(row->menu);
+        ASSERT_FALSE(row->item);
+        QMenu* menu = titles[static_cast<qsizetype>(m)]->menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(form.get()->*row->menu, menu);
+        EXPECT_EQ(menu->objectName().toStdString(), expected.name);
+        EXPECT_EQ(menu->title(), expected.caption);
+        const auto actions = menu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.items.size()));
+        for (std::size_t i = 0; i < expected.items.size(); ++i) {
+            const ExpectedItem& item = expected.items[i];
+            SCOPED_TRACE(item.name);
+            row = nextRow();
+            ASSERT_TRUE(row);
+            EXPECT_STREQ(row->name, item.name);
+            EXPECT_EQ(QString::fromUtf8(row->caption), item.caption);
+            ASSERT_FALSE(row->menu);
+            ASSERT_TRUE(row->item);
+            EXPECT_TRUE(row->chosen == item.chosen) << "the handler of " << item.name;
+            QAction* action = actions[static_cast<qsizetype>(i)];
+            EXPECT_EQ(form.get()->*row->item, action);
+            EXPECT_EQ(action->objectName().toStdString(), item.name);
+            EXPECT_EQ(action->text(), item.caption);
+            EXPECT_FALSE(action->isSeparator());
+            EXPECT_FALSE(action->isCheckable());
+            EXPECT_TRUE(action->shortcut().isEmpty());
+            EXPECT_FALSE(action->menu());
+        }
+    }
+    EXPECT_EQ(r, rows.size()) << "rows beyond the designed menus";
 }
 
 struct AccessKey {

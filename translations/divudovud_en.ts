@@ -1014,7 +1014,7 @@
         <translation>Cheap, and still too heavy to move.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form1.cpp" line="+100"/>
+        <location filename="../src/ui/form1.cpp" line="+109"/>
         <source>画面</source>
         <translation>Picture</translation>
     </message>
@@ -1034,7 +1034,7 @@
         <translation>Items</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/ui/menu_table.cpp" line="+20"/>
         <source>ﾌｧｲﾙ(&amp;F&amp;ﾌ)</source>
         <extracomment>Menu captions: one Latin access key each (&quot;&amp;&quot; before it); the kana keys belong to the Japanese captions.</extracomment>
         <translation>&amp;File</translation>
@@ -1090,7 +1090,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../src/ui/form1.cpp" line="+215"/>
         <source>～&#x3000;Dezuruva&#x3000;～</source>
         <translation>~ Dezuruva ~</translation>
     </message>
@@ -1100,7 +1100,7 @@
         <translation>Choose [File] - [Start game] to begin.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>How to play</source>
         <translation>How to play</translation>
     </message>

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <span>
 
 #include "engine/advlib.h"
 #include "picture/picture.h"
@@ -31,6 +32,7 @@
 #include "support/menu_captions.h"
 #include "support/window_fixture.h"
 #include "ui/image_platform.h"
+#include "ui/menu_table.h"
 #include "ui/message_line.h"
 #include "ui/screen_reader.h"
 
@@ -72,26 +74,54 @@ protected:
     }
 };
 
+// The menu bar holds the designed menus and items, in order, by their
+// captions and names, and so does the table the window builds it from,
+// with each item's handler; the window keeps each under its name.  No item
+// has a shortcut, a check mark or a separator.
 TEST_F(Window, MenusCarryTheirCaptionsInOrder) {
     EXPECT_EQ(form->windowTitle(), "Divudovud");
-    const std::vector<std::pair<QMenu*, std::vector<QString>>> menus = {
-        {form->file, {"ｹﾞｰﾑ開始(&S&ｽ)", "ｹﾞｰﾑ終了(&X&ｼ)"}},
-        {form->display, {"標準(&N&ﾋ)", "最大(&M&ｻ)"}},
-        {form->help, {"遊び方(&P&ｱ)", "ｺﾏﾝﾄﾞ(&C&ｺ)", "ｽﾄｰﾘｰ(&S&ｽ)", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)"}},
-    };
-    EXPECT_EQ(form->file->title(), "ﾌｧｲﾙ(&F&ﾌ)");
-    EXPECT_EQ(form->display->title(), "表示(&V&ﾋ)");
-    EXPECT_EQ(form->help->title(), "ﾍﾙﾌﾟ(&H&ﾍ)");
-    for (const auto& [menu, captions] : menus) {
+    const std::span<const menu_table::Row> rows = menu_table::Rows();
+    std::size_t r = 0;
+    auto nextRow = [&]() -> const menu_table::Row* { return r < rows.size() ? &rows[r++] : nullptr; };
+    const auto titles = form->menuBar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const ExpectedMenu& expected = kExpectedMenus[m];
+        SCOPED_TRACE(expected.name);
+        const menu_table::Row* row = nextRow();
+        ASSERT_TRUE(row);
+        EXPECT_STREQ(row->name, expected.name);
+        EXPECT_EQ(QString::fromUtf8(row->caption), expected.caption);
+        ASSERT_TRUE(row->menu);
+        ASSERT_FALSE(row->item);
+        QMenu* menu = titles[static_cast<qsizetype>(m)]->menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(form.get()->*row->menu, menu);
+        EXPECT_EQ(menu->objectName().toStdString(), expected.name);
+        EXPECT_EQ(menu->title(), expected.caption);
         const auto actions = menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(captions.size()));
-        for (std::size_t i = 0; i < captions.size(); ++i) {
-            EXPECT_EQ(actions[i]->text(), captions[i]);
-            EXPECT_FALSE(actions[i]->isSeparator());
-            EXPECT_TRUE(actions[i]->shortcut().isEmpty());
-            EXPECT_FALSE(actions[i]->isCheckable());
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.items.size()));
+        for (std::size_t i = 0; i < expected.items.size(); ++i) {
+            const ExpectedItem& item = expected.items[i];
+            SCOPED_TRACE(item.name);
+            row = nextRow();
+            ASSERT_TRUE(row);
+            EXPECT_STREQ(row->name, item.name);
+            EXPECT_EQ(QString::fromUtf8(row->caption), item.caption);
+            ASSERT_FALSE(row->menu);
+            ASSERT_TRUE(row->item);
+            EXPECT_TRUE(row->chosen == item.chosen) << "the handler of " << item.name;
+            QAction* action = actions[static_cast<qsizetype>(i)];
+            EXPECT_EQ(form.get()->*row->item, action);
+            EXPECT_EQ(action->objectName().toStdString(), item.name);
+            EXPECT_EQ(action->text(), item.caption);
+            EXPECT_FALSE(action->isSeparator());
+            EXPECT_TRUE(action->shortcut().isEmpty());
+            EXPECT_FALSE(action->isCheckable());
+            EXPECT_FALSE(action->menu());
         }
     }
+    EXPECT_EQ(r, rows.size()) << "rows beyond the designed menus";
 }
 
 TEST_F(Window, TitleScreenAndEnterOnIt) {

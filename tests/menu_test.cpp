@@ -18,14 +18,12 @@
 #include <QtMath>
 #include <climits>
 #include <set>
-#include <span>
 
 #include "engine/advlib.h"
 #include "support/menu_captions.h"
 #include "support/window_fixture.h"
 #include "ui/form1.h"
 #include "ui/game_font.h"
-#include "ui/menu_table.h"
 
 namespace {
 
@@ -176,55 +174,6 @@ TEST_F(Menus, EveryMenuTitleShowsItsWholeCaption) {
         const auto shown = FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(action)), background));
         ExpectWhole(shown, WholeCaptionInk(Bar(), title.caption, text, background));
     }
-}
-
-// The menu bar holds the designed menus and items, in order, by their
-// names and captions, and so does the table the window builds it from,
-// with each item's handler; the window keeps each under its name.  No item
-// has a shortcut, a check mark or a separator.
-TEST_F(Menus, MenuBarIsTheDesignedOne) {
-    const std::span<const menu_table::Row> rows = menu_table::Rows();
-    std::size_t r = 0;
-    auto nextRow = [&]() -> const menu_table::Row* { return r < rows.size() ? &rows[r++] : nullptr; };
-    const auto titles = Bar()->actions();
-    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
-    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
-        const ExpectedMenu& expected = kExpectedMenus[m];
-        SCOPED_TRACE(expected.name);
-        const menu_table::Row* row = nextRow();
-        ASSERT_TRUE(row);
-        EXPECT_STREQ(row->name, expected.name);
-        EXPECT_EQ(QString::fromUtf8(row->caption), expected.caption);
-        ASSERT_TRUE(row->menu);
-        ASSERT_FALSE(row->item);
-        QMenu* menu = titles[static_cast<qsizetype>(m)]->menu();
-        ASSERT_TRUE(menu);
-        EXPECT_EQ(form.get()->*row->menu, menu);
-        EXPECT_EQ(menu->objectName().toStdString(), expected.name);
-        EXPECT_EQ(menu->title(), expected.caption);
-        const auto actions = menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.items.size()));
-        for (std::size_t i = 0; i < expected.items.size(); ++i) {
-            const ExpectedItem& item = expected.items[i];
-            SCOPED_TRACE(item.name);
-            row = nextRow();
-            ASSERT_TRUE(row);
-            EXPECT_STREQ(row->name, item.name);
-            EXPECT_EQ(QString::fromUtf8(row->caption), item.caption);
-            ASSERT_FALSE(row->menu);
-            ASSERT_TRUE(row->item);
-            EXPECT_TRUE(row->chosen == item.chosen) << "the handler of " << item.name;
-            QAction* action = actions[static_cast<qsizetype>(i)];
-            EXPECT_EQ(form.get()->*row->item, action);
-            EXPECT_EQ(action->objectName().toStdString(), item.name);
-            EXPECT_EQ(action->text(), item.caption);
-            EXPECT_FALSE(action->isSeparator());
-            EXPECT_FALSE(action->isCheckable());
-            EXPECT_TRUE(action->shortcut().isEmpty());
-            EXPECT_FALSE(action->menu());
-        }
-    }
-    EXPECT_EQ(r, rows.size()) << "rows beyond the designed menus";
 }
 
 struct AccessKey {

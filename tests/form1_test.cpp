@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <span>
 
 #include "drawing/image_platform.h"
 #include "engine/advlib.h"
@@ -32,7 +33,9 @@
 #include "script/tour.h"
 #include "support/boxes.h"
 #include "support/lit_pixels.h"
+#include "support/menu_captions.h"
 #include "support/window_fixture.h"
+#include "ui/menu_table.h"
 #include "ui/message_line.h"
 #include "ui/screen_reader.h"
 
@@ -74,26 +77,54 @@ protected:
     }
 };
 
+// The menu bar holds the designed menus and items, in order, by their
+// captions and names, and so does the table the window builds it from,
+// with each item's handler; the window keeps each under its name.  No item
+// has a shortcut, a check mark or a separator.
 TEST_F(Window, MenusCarryTheirCaptionsInOrder) {
     EXPECT_EQ(form->windowTitle(), "Divudovud");
-    const std::vector<std::pair<QMenu*, std::vector<QString>>> menus = {
-        {form->file, {"ｹﾞｰﾑ開始(&S&ｽ)", "ｹﾞｰﾑ終了(&X&ｼ)"}},
-        {form->display, {"標準(&N&ﾋ)", "最大(&M&ｻ)"}},
-        {form->help, {"遊び方(&P&ｱ)", "ｺﾏﾝﾄﾞ(&C&ｺ)", "ｽﾄｰﾘｰ(&S&ｽ)", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)"}},
-    };
-    EXPECT_EQ(form->file->title(), "ﾌｧｲﾙ(&F&ﾌ)");
-    EXPECT_EQ(form->display->title(), "表示(&V&ﾋ)");
-    EXPECT_EQ(form->help->title(), "ﾍﾙﾌﾟ(&H&ﾍ)");
-    for (const auto& [menu, captions] : menus) {
+    const std::span<const menu_table::Row> rows = menu_table::Rows();
+    std::size_t r = 0;
+    auto nextRow = [&]() -> const menu_table::Row* { return r < rows.size() ? &rows[r++] : nullptr; };
+    const auto titles = form->menuBar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const ExpectedMenu& expected = kExpectedMenus[m];
+        SCOPED_TRACE(expected.name);
+        const menu_table::Row* row = nextRow();
+        ASSERT_TRUE(row);
+        EXPECT_STREQ(row->name, expected.name);
+        EXPECT_EQ(QString::fromUtf8(row->caption), expected.caption);
+        ASSERT_TRUE(row->menu);
+        ASSERT_FALSE(row->item);
+        QMenu* menu = titles[static_cast<qsizetype>(m)]->menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(form.get()->*row->menu, menu);
+        EXPECT_EQ(menu->objectName().toStdString(), expected.name);
+        EXPECT_EQ(menu->title(), expected.caption);
         const auto actions = menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(captions.size()));
-        for (std::size_t i = 0; i < captions.size(); ++i) {
-            EXPECT_EQ(actions[i]->text(), captions[i]);
-            EXPECT_FALSE(actions[i]->isSeparator());
-            EXPECT_TRUE(actions[i]->shortcut().isEmpty());
-            EXPECT_FALSE(actions[i]->isCheckable());
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.items.size()));
+        for (std::size_t i = 0; i < expected.items.size(); ++i) {
+            const ExpectedItem& item = expected.items[i];
+            SCOPED_TRACE(item.name);
+            row = nextRow();
+            ASSERT_TRUE(row);
+            EXPECT_STREQ(row->name, item.name);
+            EXPECT_EQ(QString::fromUtf8(row->caption), item.caption);
+            ASSERT_FALSE(row->menu);
+            ASSERT_TRUE(row->item);
+            EXPECT_TRUE(row->chosen == item.chosen) << "the handler of " << item.name;
+            QAction* action = actions[static_cast<qsizetype>(i)];
+            EXPECT_EQ(form.get()->*row->item, action);
+            EXPECT_EQ(action->objectName().toStdString(), item.name);
+            EXPECT_EQ(action->text(), item.caption);
+            EXPECT_FALSE(action->isSeparator());
+            EXPECT_TRUE(action->shortcut().isEmpty());
+            EXPECT_FALSE(action->isCheckable());
+            EXPECT_FALSE(action->menu());
         }
     }
+    EXPECT_EQ(r, rows.size()) << "rows beyond the designed menus";
 }
 
 TEST_F(Window, TitleScreenAndEnterOnIt) {
@@ -212,19 +243,18 @@ TEST_F(Window, TypingInTheMessageLineOrItemListGoesOnInTheInputLine) {
 // Names a screen reader reads: menu items as their captions are seen, the
 // picture area an image, the item list labelled by "Item".
 TEST_F(Window, ScreenReaderNames) {
-    const std::vector<std::pair<QAction*, QString>> items = {
-        {form->file->menuAction(), "ﾌｧｲﾙ(Fﾌ)"},
-        {form->start, "ｹﾞｰﾑ開始(Sｽ)"},
-        {form->End, "ｹﾞｰﾑ終了(Xｼ)"},
-        {form->display->menuAction(), "表示(Vﾋ)"},
-        {form->normal, "標準(Nﾋ)"},
-        {form->maxium, "最大(Mｻ)"},
-        {form->help->menuAction(), "ﾍﾙﾌﾟ(Hﾍ)"},
-        {form->play, "遊び方(Pｱ)"},
-        {form->command, "ｺﾏﾝﾄﾞ(Cｺ)"},
-        {form->story, "ｽﾄｰﾘｰ(Sｽ)"},
-        {form->about, "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"},
-    };
+    std::vector<std::pair<QAction*, QString>> items;
+    const auto titles = form->menuBar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        QAction* title = titles[static_cast<qsizetype>(m)];
+        items.emplace_back(title, kExpectedMenus[m].shown);
+        ASSERT_TRUE(title->menu());
+        const auto actions = title->menu()->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(kExpectedMenus[m].items.size()));
+        for (std::size_t i = 0; i < kExpectedMenus[m].items.size(); ++i)
+            items.emplace_back(actions[static_cast<qsizetype>(i)], kExpectedMenus[m].items[i].shown);
+    }
     for (const auto& [action, name] : items) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
         ASSERT_TRUE(item) << name.toStdString();
@@ -237,9 +267,9 @@ TEST_F(Window, ScreenReaderNames) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->about)->text(QAccessible::Accelerator), "A");
     // The menu bar's children are these same items, in order.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
-    ASSERT_EQ(bar->childCount(), 3);
-    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "表示(Vﾋ)");
-    EXPECT_EQ(bar->child(1)->child(0)->child(1)->text(QAccessible::Name), "最大(Mｻ)");
+    ASSERT_EQ(bar->childCount(), static_cast<int>(kExpectedMenus.size()));
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), kExpectedMenus[1].shown);
+    EXPECT_EQ(bar->child(1)->child(0)->child(1)->text(QAccessible::Name), kExpectedMenus[1].items[1].shown);
 
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->Picture1);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);

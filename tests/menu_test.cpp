@@ -21,6 +21,7 @@
 
 #include "drawing/game_font.h"
 #include "engine/advlib.h"
+#include "support/menu_captions.h"
 #include "support/window_fixture.h"
 #include "ui/form1.h"
 
@@ -134,23 +135,14 @@ void ExpectWhole(const Mask& shown, const std::vector<Mask>& whole) {
         << "shown " << shown.size() << " pixels of ink, the whole caption " << whole[0].size();
 }
 
-struct Item {
-    QString caption;  // as stored
-    QString shown;    // as the player reads it
-};
-
 // Every menu item: its shot shows exactly the ink of its whole caption.
 TEST_F(Menus, EveryItemShowsItsWholeCaption) {
-    const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
-        {form->file, {{"ｹﾞｰﾑ開始(&S&ｽ)", "ｹﾞｰﾑ開始(Sｽ)"}, {"ｹﾞｰﾑ終了(&X&ｼ)", "ｹﾞｰﾑ終了(Xｼ)"}}},
-        {form->display, {{"標準(&N&ﾋ)", "標準(Nﾋ)"}, {"最大(&M&ｻ)", "最大(Mｻ)"}}},
-        {form->help,
-         {{"遊び方(&P&ｱ)", "遊び方(Pｱ)"},
-          {"ｺﾏﾝﾄﾞ(&C&ｺ)", "ｺﾏﾝﾄﾞ(Cｺ)"},
-          {"ｽﾄｰﾘｰ(&S&ｽ)", "ｽﾄｰﾘｰ(Sｽ)"},
-          {"ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)", "ﾊﾞｰｼﾞｮﾝ情報(Aﾊ)"}}},
-    };
-    for (const auto& [menu, items] : menus) {
+    const auto bar = Bar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const std::vector<ExpectedItem>& items = kExpectedMenus[m].items;
+        QMenu* menu = bar[static_cast<qsizetype>(m)]->menu();
+        ASSERT_TRUE(menu) << kExpectedMenus[m].shown;
         menu->popup(form->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         const QImage shot = menu->grab().toImage();
@@ -159,7 +151,7 @@ TEST_F(Menus, EveryItemShowsItsWholeCaption) {
         const auto actions = menu->actions();
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
-            SCOPED_TRACE(items[i].shown.toStdString());
+            SCOPED_TRACE(items[i].shown);
             ASSERT_EQ(actions[i]->text(), items[i].caption);
             const auto shown = FromTopLeft(Ink(shot, DeviceRect(menu, menu->actionGeometry(actions[i])), background));
             ExpectWhole(shown, WholeCaptionInk(menu, items[i].caption, text, background));
@@ -169,19 +161,17 @@ TEST_F(Menus, EveryItemShowsItsWholeCaption) {
 }
 
 TEST_F(Menus, EveryMenuTitleShowsItsWholeCaption) {
-    const std::vector<std::pair<QMenu*, Item>> titles = {
-        {form->file, {"ﾌｧｲﾙ(&F&ﾌ)", "ﾌｧｲﾙ(Fﾌ)"}},
-        {form->display, {"表示(&V&ﾋ)", "表示(Vﾋ)"}},
-        {form->help, {"ﾍﾙﾌﾟ(&H&ﾍ)", "ﾍﾙﾌﾟ(Hﾍ)"}},
-    };
     const QImage shot = Bar()->grab().toImage();
     const QRgb background = Bar()->palette().color(QPalette::Window).rgb();
     const QColor text = Bar()->palette().color(QPalette::ButtonText);
-    for (const auto& [menu, title] : titles) {
-        SCOPED_TRACE(title.shown.toStdString());
-        ASSERT_EQ(menu->title(), title.caption);
-        const auto shown =
-            FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(menu->menuAction())), background));
+    const auto titles = Bar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        const ExpectedMenu& title = kExpectedMenus[m];
+        QAction* action = titles[static_cast<qsizetype>(m)];
+        SCOPED_TRACE(title.shown);
+        ASSERT_EQ(action->text(), title.caption);
+        const auto shown = FromTopLeft(Ink(shot, DeviceRect(Bar(), Bar()->actionGeometry(action)), background));
         ExpectWhole(shown, WholeCaptionInk(Bar(), title.caption, text, background));
     }
 }

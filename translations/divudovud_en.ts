@@ -1118,7 +1118,7 @@
         <translation>Cheap, and still too heavy to move.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form1.cpp" line="+109"/>
+        <location filename="../src/ui/form1.cpp" line="+111"/>
         <source>画面</source>
         <translation>Picture</translation>
     </message>
@@ -1138,7 +1138,7 @@
         <translation>Items</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../src/ui/menu_table.cpp" line="+20"/>
         <source>ﾌｧｲﾙ(&amp;F&amp;ﾌ)</source>
         <extracomment>Menu captions: one Latin access key each (&quot;&amp;&quot; before it); the kana keys belong to the Japanese captions.</extracomment>
         <translation>&amp;File</translation>
@@ -1194,7 +1194,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location filename="../src/ui/form1.cpp" line="+241"/>
         <source>～&#x3000;Dezuruva&#x3000;～</source>
         <translation>~ Dezuruva ~</translation>
     </message>
@@ -1204,7 +1204,7 @@
         <translation>Choose [File] - [Start game] to begin.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+118"/>
         <source>How to play</source>
         <translation>How to play</translation>
     </message>

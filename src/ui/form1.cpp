@@ -32,6 +32,7 @@
 #include "ui/key_preview.h"
 #include "ui/language.h"
 #include "ui/manager_watch.h"
+#include "ui/menu_table.h"
 #include "ui/menus.h"
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
@@ -207,24 +208,18 @@ void Form1::BuildMenus() {
     // Menus that show their captions whole and answer both access keys.
     auto* bar = new GameMenuBar(this);
     setMenuBar(bar);
-    auto addMenu = [bar](const QString& title) {
-        auto* menu = new GameMenu(title, bar);
-        bar->addMenu(menu);
-        return menu;
-    };
-    //: Menu captions: one Latin access key each ("&" before it); the kana
-    //: keys belong to the Japanese captions.
-    file = addMenu(language::QText(QT_TRANSLATE_NOOP("game", "ﾌｧｲﾙ(&F&ﾌ)")));
-    start = file->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｹﾞｰﾑ開始(&S&ｽ)")), this, &Form1::start_Click);
-    End = file->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｹﾞｰﾑ終了(&X&ｼ)")), this, &Form1::End_Click);
-    display = addMenu(language::QText(QT_TRANSLATE_NOOP("game", "表示(&V&ﾋ)")));
-    normal = display->addAction(language::QText(QT_TRANSLATE_NOOP("game", "標準(&N&ﾋ)")), this, &Form1::normal_Click);
-    maxium = display->addAction(language::QText(QT_TRANSLATE_NOOP("game", "最大(&M&ｻ)")), this, &Form1::maxium_Click);
-    help = addMenu(language::QText(QT_TRANSLATE_NOOP("game", "ﾍﾙﾌﾟ(&H&ﾍ)")));
-    play = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "遊び方(&P&ｱ)")), this, &Form1::play_Click);
-    command = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｺﾏﾝﾄﾞ(&C&ｺ)")), this, &Form1::command_Click);
-    story = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ｽﾄｰﾘｰ(&S&ｽ)")), this, &Form1::story_Click);
-    about = help->addAction(language::QText(QT_TRANSLATE_NOOP("game", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾊ)")), this, &Form1::about_Click);
+    QMenu* menu = nullptr;
+    for (const menu_table::Row& row : menu_table::Rows()) {
+        const QString caption = language::QText(row.caption);
+        QObject* made = nullptr;
+        if (row.menu) {
+            made = menu = this->*row.menu = new GameMenu(caption, bar);
+            bar->addMenu(menu);
+        } else {
+            made = this->*row.item = menu->addAction(caption, this, row.chosen);
+        }
+        made->setObjectName(QLatin1String(row.name));
+    }
 }
 
 double Form1::TwipsPerPixel() const {

@@ -21,6 +21,8 @@
 #include "picture/picture.h"
 #include "script/title_pictures.h"
 #include "script/tour.h"
+#include "support/japanese.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 
 QT_BEGIN_NAMESPACE
@@ -194,6 +196,15 @@ private:
     QString window_;
 };
 
+// What the window should show, in the language the game is played in: the
+// messages and the printed lines as the window shows them.
+class PlayedPlatform : public ImagePlatform {
+public:
+    using ImagePlatform::ImagePlatform;
+    void SetMessageText(const std::string& text) override { ImagePlatform::SetMessageText(language::Text(text)); }
+    void PrintText(const std::string& text) override { ImagePlatform::PrintText(language::Text(text)); }
+};
+
 // One step of play, done both in the window and in-process.
 struct Step {
     const char* action;  // a step of the game's step language, or "restore" (the window manager's restore)
@@ -207,6 +218,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "needs the desktop of tools/desktop.sh";
         Configure(game);
+        language::Use(english ? language::Language::English : language::Language::Japanese);
         ASSERT_TRUE(game.Start()) << "the game's window did not appear";
         advlib::ResetState();
         ASSERT_TRUE(WaitMaximised());
@@ -215,10 +227,11 @@ protected:
         advlib::SetPlatform(expected.get());
         // The title screen, as the window draws it at start-up.
         script::PlayStep("title");
-        expected->message = "～　Dezuruva　～";
-        expected->input = "［ファイル］－［ゲーム開始］にてスタートです。";
+        expected->message = language::Text("～　Dezuruva　～");
+        expected->input = language::Text("［ファイル］－［ゲーム開始］にてスタートです。");
     }
     void TearDown() override {
+        language::Use(language::Language::Japanese);
         game.Stop();
         advlib::SetPlatform(nullptr);
         advlib::ResetState();
@@ -333,7 +346,7 @@ protected:
     // The picture area of the current layout, empty, for what the window
     // should show.
     std::unique_ptr<ImagePlatform> Expected(bool maximisedLayout) const {
-        auto e = std::make_unique<ImagePlatform>(!maximisedLayout);
+        auto e = std::make_unique<PlayedPlatform>(!maximisedLayout);
         const layout::Control& p = Controls(maximisedLayout).picture;
         e->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
         return e;
@@ -471,6 +484,9 @@ protected:
         EXPECT_EQ(Normalised(Text(c.items)).toStdString(),
                   Normalised(QString::fromStdString(expected->items)).toStdString())
             << "items after \"" << step.action << "\"";
+        if (english) {
+            EXPECT_FALSE(HasJapanese(Text(c.message))) << "message after \"" << step.action << "\"";
+        }
     }
 
     void Play(const std::vector<Step>& steps) {
@@ -500,7 +516,7 @@ protected:
         while (t.elapsed() < 8000 && box.isEmpty()) {
             for (const QString& id :
                  Sh("xdotool", {"search", "--onlyvisible", "--pid", game.Pid()}).split('\n', Qt::SkipEmptyParts)) {
-                if (Sh("xdotool", {"getwindowname", id}).trimmed() == "妻の声") box = id;
+                if (Sh("xdotool", {"getwindowname", id}).trimmed() == language::QText("妻の声")) box = id;
             }
             Pause(100);
         }
@@ -512,6 +528,9 @@ protected:
     }
 
     Game game;
+    // Played in English (--language en): the window's texts are the
+    // English edition's, and no Japanese shows.
+    bool english = false;
     std::unique_ptr<ImagePlatform> expected;
     int menuBar = 0;
     Rect maximisedClient;
@@ -527,69 +546,86 @@ TEST_F(RealWindow, TitleScreenThenEnterAndArrows) {
     Play({{"cmd look"}, {"key up"}});
 }
 
-TEST_F(RealWindow, WholeGame) {
-    Play({
-        {"new"},
-        {"cmd look"},
-        {"cmd look calender"},
-        {"cmd open door"},
-        {"key up"},
-        {"cmd push button"},
-        {"key right"},
-        {"cmd open closet"},
-        {"cmd use knife"},  // not yet: no knife
-        {"key right"},
-        {"cmd open door"},
-        {"key up"},
-        {"key left"},
-        {"cmd kick sink"},
-        {"cmd take knife"},
-        {"cmd open icebox"},
-        {"cmd eat cake"},
-        {"cmd take blue_key"},
-        {"key right"},
-        {"normal"},
-        {"key right"},
-        {"cmd push button"},
-        {"cmd use pc"},
-        {"code Elk"},
-        {"cmd use pc"},
-        {"code elk"},
-        {"cmd open drawer"},
-        {"cmd take red_key"},
-        {"cmd back"},
-        {"maximum"},
-        {"key right"},
-        {"cmd open door"},
-        {"key up"},
-        {"key right"},
-        {"cmd open closet"},
-        {"cmd use knife"},
-        {"cmd take yellow_key"},
-        {"key right"},
-        {"cmd move picture"},
-        {"cmd look strongbox"},
-        {"cmd use red_key"},
-        {"cmd use yellow_key"},
-        {"cmd use blue_key"},
-        {"cmd open strongbox"},
-        {"cmd look memo"},
-        {"key right"},
-        {"cmd look letter"},
-        {"key left"},
-        {"cmd open door"},
-        {"key up"},
-        {"cmd use telephone"},
-        {"code 814-9002"},
-        {"code 0917"},
-        {"cmd read picturebook"},
-        {"key left"},
-        {"cmd take money"},
-        {"cmd no"},
-        {"cmd yes"},
-        {"cmd look"},
-        {"new"},
-    });
+// A whole game through the window: the menus, the typed commands and codes,
+// the arrows, both layouts and the wife's box.
+const std::vector<Step> kWholeGame = {
+    {"new"},
+    {"cmd look"},
+    {"cmd look calender"},
+    {"cmd open door"},
+    {"key up"},
+    {"cmd push button"},
+    {"key right"},
+    {"cmd open closet"},
+    {"cmd use knife"},  // not yet: no knife
+    {"key right"},
+    {"cmd open door"},
+    {"key up"},
+    {"key left"},
+    {"cmd kick sink"},
+    {"cmd take knife"},
+    {"cmd open icebox"},
+    {"cmd eat cake"},
+    {"cmd take blue_key"},
+    {"key right"},
+    {"normal"},
+    {"key right"},
+    {"cmd push button"},
+    {"cmd use pc"},
+    {"code Elk"},
+    {"cmd use pc"},
+    {"code elk"},
+    {"cmd open drawer"},
+    {"cmd take red_key"},
+    {"cmd back"},
+    {"maximum"},
+    {"key right"},
+    {"cmd open door"},
+    {"key up"},
+    {"key right"},
+    {"cmd open closet"},
+    {"cmd use knife"},
+    {"cmd take yellow_key"},
+    {"key right"},
+    {"cmd move picture"},
+    {"cmd look strongbox"},
+    {"cmd use red_key"},
+    {"cmd use yellow_key"},
+    {"cmd use blue_key"},
+    {"cmd open strongbox"},
+    {"cmd look memo"},
+    {"key right"},
+    {"cmd look letter"},
+    {"key left"},
+    {"cmd open door"},
+    {"key up"},
+    {"cmd use telephone"},
+    {"code 814-9002"},
+    {"code 0917"},
+    {"cmd read picturebook"},
+    {"key left"},
+    {"cmd take money"},
+    {"cmd no"},
+    {"cmd yes"},
+    {"cmd look"},
+    {"new"},
+};
+
+TEST_F(RealWindow, WholeGame) { Play(kWholeGame); }
+
+// The same game in English, its menus by their English access keys: every
+// message and printed line the English edition's, and no Japanese shows.
+class RealWindowInEnglish : public RealWindow {
+protected:
+    void Configure(Game& g) override {
+        english = true;
+        g.args = {"--language", "en"};
+    }
+};
+
+TEST_F(RealWindowInEnglish, WholeGame) {
+    EXPECT_EQ(Normalised(Text(Controls().message)).toStdString(), "~ Dezuruva ~");
+    Play(kWholeGame);
 }
 
 TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {

@@ -186,7 +186,8 @@ private:
     }
     // As large as the size limits let it be.
     Area MaximisedArea() const {
-        return limits_ == Limits::None || manager_.wayland ? Area{kMaximisedPlace, kMaximised} : Area{kMaximisedPlace, kNormal};
+        return limits_ == Limits::None || manager_.wayland ? Area{kMaximisedPlace, kMaximised}
+                                                           : Area{kMaximisedPlace, kNormal};
     }
     void SizeLimits(Limits limits) {
         limits_ = limits;

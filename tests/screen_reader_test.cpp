@@ -352,12 +352,9 @@ TEST_F(ScreenReaderInEnglish, TheWholeGameIsToldInEnglish) {
         EXPECT_FALSE(HasJapanese(words)) << words.toStdString();
         // The screen reader's keys from the input line: the last turn, the
         // whole view, the turns before and after, where the walls lie.
-        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F2, Qt::NoModifier},
-                                                                  {Qt::Key_F3, Qt::NoModifier},
-                                                                  {Qt::Key_F4, Qt::NoModifier},
-                                                                  {Qt::Key_F4, Qt::ShiftModifier},
-                                                                  {Qt::Key_F4, Qt::ShiftModifier},
-                                                                  {Qt::Key_F5, Qt::NoModifier}};
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_F2, Qt::NoModifier},    {Qt::Key_F3, Qt::NoModifier},    {Qt::Key_F4, Qt::NoModifier},
+            {Qt::Key_F4, Qt::ShiftModifier}, {Qt::Key_F4, Qt::ShiftModifier}, {Qt::Key_F5, Qt::NoModifier}};
         for (const auto& [key, modifiers] : keys) {
             heard = {};
             QTest::keyClick(form->Text2, key, modifiers);

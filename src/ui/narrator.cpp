@@ -194,6 +194,7 @@ std::string Narrator::Later() {
 std::string Narrator::Orientation() const {
     const std::vector<script::ViewPart> parts = script::DescribeParts(drawings_, translate);
     std::string said = parts.empty() ? std::string() : parts.front().words;
-    script::AppendSentence(said, script::OrientationWords(advlib::GoRight, advlib::GoLeft, advlib::GoFront, advlib::GoBack, translate));
+    script::AppendSentence(
+        said, script::OrientationWords(advlib::GoRight, advlib::GoLeft, advlib::GoFront, advlib::GoBack, translate));
     return said;
 }

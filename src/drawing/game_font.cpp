@@ -27,8 +27,10 @@ QFont Asked(double points) {
 }
 
 bool GamesFace(const QString& family) {
-    return family == QStringLiteral("IPAGothic") || family == QStringLiteral("ＭＳ ゴシック") ||
-           family == QStringLiteral("MS Gothic");
+    // fontconfig gives a face the name in the desktop's language where it
+    // has one: IPA Gothic is "IPAゴシック" on a Japanese desktop.
+    return family == QStringLiteral("IPAGothic") || family == QStringLiteral("IPAゴシック") ||
+           family == QStringLiteral("ＭＳ ゴシック") || family == QStringLiteral("MS Gothic");
 }
 
 void SayMissing(const QString& standIn) {

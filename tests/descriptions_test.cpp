@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +85,27 @@ TEST_F(Descriptions, WhatAStepAddsToAViewIsDescribedOnItsOwn) {
 TEST_F(Descriptions, EveryNamedPictureHasWords) {
     for (const picture::NamedPicture& named : picture::NamedPictures()) {
         EXPECT_TRUE(script::HasWords(named.text)) << named.name;
+    }
+}
+
+// A part that another picture changes may be told on its own (a wall seen
+// before is told by its name and what is not as it was), so its words stand
+// alone: they do not lean on the part told before them ("その右下に").
+TEST_F(Descriptions, APartThatChangesIsToldInWordsOfItsOwn) {
+    const std::vector<picture::NamedPicture> pictures = picture::NamedPictures();
+    for (const picture::NamedPicture& base : pictures) {
+        for (const script::ViewPart& part : script::DescribeParts({base.text})) {
+            const bool changes = std::any_of(pictures.begin(), pictures.end(), [&](const picture::NamedPicture& other) {
+                if (std::string(other.text) == base.text) return false;
+                const std::vector<script::ViewPart> parts = script::DescribeParts({other.text});
+                return std::any_of(parts.begin(), parts.end(),
+                                   [&](const script::ViewPart& p) { return p.name == part.name; });
+            });
+            if (!changes) continue;
+            for (const char* leaning : {"その", "それ", "そこ"}) {
+                EXPECT_NE(part.words.rfind(leaning, 0), 0u) << base.name << ", " << part.name << ": " << part.words;
+            }
+        }
     }
 }
 

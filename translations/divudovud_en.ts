@@ -288,8 +288,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。</source>
-        <translation>Below it to the right is a two-leaf sliding door, with a handle on each leaf.</translation>
+        <source>絵の右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。</source>
+        <translation>Below the picture to the right is a two-leaf sliding door, with a handle on each leaf.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -180,7 +180,7 @@ const Words kWords[] = {
     {pictures::DoorWallWest, "picture",
      QT_TRANSLATE_NOOP("game", "左寄りに、額に入った農家の絵が掛かっています。丘の上の家と、一本の木の絵です。")},
     {pictures::DoorWallWest, "door",
-     QT_TRANSLATE_NOOP("game", "その右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。")},
+     QT_TRANSLATE_NOOP("game", "絵の右下に二枚戸の引き戸があり、左右の戸に取っ手が付いています。")},
     {pictures::WestDoorHandleErase, "door", QT_TRANSLATE_NOOP("game", "引き戸の右の戸が開いています。")},
     {pictures::WestDoorOpening, "door",
      QT_TRANSLATE_NOOP(

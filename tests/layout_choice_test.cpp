@@ -664,4 +664,23 @@ TEST_P(OnWayland, LayoutSwitchesKeepTheWindowConnected) {
 INSTANTIATE_TEST_SUITE_P(Compositor, OnWayland, ::testing::Values(1, 10, 300),
                          [](const auto& info) { return "latency_" + std::to_string(info.param) + "ms"; });
 
+// The normal window's frame centred in the screen's free area; one larger
+// than the area (the designed window at 200 % on a 1366 x 768 screen) keeps
+// its title bar and menu bar on the screen.
+TEST(CentredIn, CentresAFrameAndKeepsALargerOneOnTheScreen) {
+    const struct {
+        const char* what;
+        Point area;
+        Size areaSize, frame;
+        Point corner;
+    } cases[] = {
+        {"fits", {0, 0}, {1280, 1005}, {601, 471}, {339, 267}},
+        {"fits below a panel", {0, 19}, {1280, 1005}, {601, 471}, {339, 286}},
+        {"taller than the area", {0, 0}, {1366, 749}, {1200, 944}, {83, 0}},
+        {"wider and taller", {10, 20}, {683, 374}, {1200, 944}, {10, 20}},
+        {"exactly as large", {0, 0}, {601, 471}, {601, 471}, {0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(layout::CentredIn(c.area, c.areaSize, c.frame), c.corner) << c.what;
+}
+
 }  // namespace

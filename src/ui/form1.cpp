@@ -471,8 +471,9 @@ QPoint Form1::CentredPlace() const {
     const QRect frame = frameGeometry(), client = geometry();
     const int left = client.left() - frame.left(), top = client.top() - frame.top();
     const QSize outer = NormalSize() + QSize(frame.width() - client.width(), frame.height() - client.height());
-    return {screen.left() + (screen.width() - outer.width()) / 2 + left,
-            screen.top() + (screen.height() - outer.height()) / 2 + top};
+    const layout::Point corner = layout::CentredIn({screen.left(), screen.top()}, {screen.width(), screen.height()},
+                                                   {outer.width(), outer.height()});
+    return {corner.x + left, corner.y + top};
 }
 
 void Form1::ApplyMaximised(bool redraw) {

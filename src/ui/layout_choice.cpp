@@ -1,5 +1,7 @@
 #include "ui/layout_choice.h"
 
+#include <algorithm>
+
 namespace layout {
 
 namespace {
@@ -32,6 +34,11 @@ Step Stop(Timer timer) {
 }
 
 }  // namespace
+
+Point CentredIn(Point area, Size areaSize, Size frame) {
+    const auto centred = [](int start, int room, int length) { return start + std::max(0, (room - length) / 2); };
+    return {centred(area.x, areaSize.width, frame.width), centred(area.y, areaSize.height, frame.height)};
+}
 
 bool LayoutChoice::Settled(std::int64_t now) const { return !requested_ || now - lastRequest_ >= kSettle; }
 

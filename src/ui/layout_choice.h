@@ -24,6 +24,12 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// Where a frame of size `frame` stands centred in the screen's free area
+// (top-left `area`, size `areaSize`): its top-left corner.  A frame larger
+// than the area keeps its top-left inside it, so that its title bar and
+// menu bar stay on the screen.
+Point CentredIn(Point area, Size areaSize, Size frame);
+
 // What the window says of itself when an event comes: its flags as the
 // toolkit keeps them (they follow a request at once, and the window
 // manager's answers later), its place and size (client area and menu bar),

@@ -169,6 +169,16 @@ TEST_F(English, TheWholeGameShowsAndSaysNoJapanese) {
     EXPECT_EQ(QLocale().language(), QLocale::English) << "the accessible texts' language";
 }
 
+// A help box is called what its item in the Help menu says.
+TEST_F(English, EachHelpBoxIsNamedAsItsMenuItem) {
+    const std::vector<QAction*> items = {form->play, form->command, form->story, form->about};
+    for (QAction* help : items) help->trigger();
+    ASSERT_EQ(boxes.seen.size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(boxes.seen[i].title, QString(items[i]->text()).remove('&')) << i;
+    }
+}
+
 // BUILT_VERSION is the project's version as CMake has it.
 TEST_F(English, TheVersionBoxNamesTheBuiltVersion) {
     form->about->trigger();

@@ -837,7 +837,7 @@
     <message>
         <location line="+9"/>
         <source>※下記のホームページから、次作品等もダウンロードできます。</source>
-        <translation>* More games to download from the home page below.</translation>
+        <translation>* Download our next games from the home page below.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1211,7 +1211,7 @@
     <message>
         <location line="+3"/>
         <source>Command</source>
-        <translation>Command</translation>
+        <translation>Commands</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1221,7 +1221,7 @@
     <message>
         <location line="+3"/>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>About</translation>
     </message>
     <message>
         <location filename="../src/ui/help_texts.cpp" line="+20"/>

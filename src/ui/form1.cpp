@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 #include "drawing/game_font.h"
 #include "drawing/game_icon.h"
@@ -36,6 +35,7 @@
 #include "ui/message_line.h"
 #include "ui/panel_style.h"
 #include "ui/screen_reader.h"
+#include "ui/text_contrast.h"
 
 namespace {
 
@@ -44,33 +44,6 @@ QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 // The window's client area as designed, in twips.
 constexpr double kClientWidth = 8985;
 constexpr double kClientHeight = 6375;
-
-// How bright a colour looks (the relative luminance of sRGB).
-double Luminance(QColor c) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double Contrast(QColor a, QColor b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour for text on a background of the game's own: the theme's, where
-// it reads there (4.5:1, as for body text), else black or white, whichever
-// reads better.  A dark theme's white text is no use on the grey boxes.
-QColor ReadableOn(QColor background, QColor themed) {
-    if (Contrast(themed, background) >= 4.5) return themed;
-    return Contrast(Qt::black, background) >= Contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-// A box's palette: its own background, and text that reads on it.
-void SetBackground(QWidget* box, QColor background, QColor themedText) {
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, background);
-    pal.setColor(QPalette::Text, ReadableOn(background, themedText));
-    box->setPalette(pal);
-}
 
 // An arrow key meant for an empty line of text: there it moves nothing
 // and shows nothing new, so the line need not handle it nor be painted
@@ -193,14 +166,14 @@ void Form1::ColourFixedBackgrounds() {
     // Through the palette, not a style sheet: a style sheet would make every
     // repaint of these boxes go the slow way.
     const QPalette theme = palette();
-    SetBackground(Text1, QColor(0xC0, 0xC0, 0xC0), theme.color(QPalette::Text));
-    SetBackground(Text3, QColor(0xE0, 0xE0, 0xE0), theme.color(QPalette::Text));
+    text_contrast::SetBackground(Text1, QColor(0xC0, 0xC0, 0xC0), theme.color(QPalette::Text));
+    text_contrast::SetBackground(Text3, QColor(0xE0, 0xE0, 0xE0), theme.color(QPalette::Text));
     // The picture area: black, its lines and letters in the colour of
     // highlighted text.
     QPalette black = Picture1->palette();
     black.setColor(QPalette::Window, Qt::black);
     Picture1->setPalette(black);
-    Picture1->image.SetFore(ReadableOn(Qt::black, theme.color(QPalette::HighlightedText)));
+    Picture1->image.SetFore(text_contrast::ReadableOn(Qt::black, theme.color(QPalette::HighlightedText)));
 }
 
 void Form1::BuildMenus() {

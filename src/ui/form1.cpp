@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -36,6 +35,7 @@
 #include "ui/panel_style.h"
 #include "ui/screen_reader.h"
 #include "ui/text_contrast.h"
+#include "ui/turn_teller.h"
 
 namespace {
 
@@ -114,14 +114,8 @@ Form1::Form1() : choice_(OnWayland() ? layout::Sizing::AfterConfigure : layout::
     // The label names the item list for a screen reader.
     Label1->setBuddy(Text3);
 
-    // A screen reader hears the game in its language, the picture area in
-    // words, and each turn's news once the turn is over.
     QLocale::setDefault(language::Locale());
-    if (language::Current() == language::Language::English) narrator_.translate = language::Words;
-    Picture1->describe = [this] { return FromUtf8(narrator_.View()); };
-    turnOver_.setSingleShot(true);
-    turnOver_.setInterval(0);
-    connect(&turnOver_, &QTimer::timeout, this, &Form1::TellTurn);
+    teller_ = std::make_unique<TurnTeller>(client, Picture1);
 
     ColourFixedBackgrounds();
 
@@ -357,12 +351,12 @@ void Form1::Form_load() {
     SetMessageText(QT_TRANSLATE_NOOP("game", "～　Dezuruva　～"));
     const char* hint = QT_TRANSLATE_NOOP("game", "［ファイル］－［ゲーム開始］にてスタートです。");
     SetInputText(hint);
-    narrator_.TitleShown(language::Text(hint));
+    teller_->Narration().TitleShown(language::Text(hint));
     FocusInput();
 }
 
 void Form1::start_Click() {
-    narrator_.NewGame();
+    teller_->Narration().NewGame();
     advlib::start_Click();
 }
 
@@ -376,9 +370,9 @@ void Form1::RedrawScene() {
     // The picture itself is kept and drawn again at the new size; the
     // scene step still runs, and what it draws again is not kept twice.
     Picture1->image.BeginRepeat();
-    narrator_.BeginRepeat();
+    teller_->BeginRepeat();
     advlib::RunSceneAgain();
-    narrator_.EndRepeat();
+    teller_->EndRepeat();
     Picture1->image.EndRepeat();
 }
 
@@ -488,29 +482,7 @@ void Form1::about_Click() {
 bool Form1::ReaderKey(QWidget* widget, QKeyEvent* key) {
     // The key where it is first delivered, in this window only.
     if (widget != QApplication::focusWidget() || widget->window() != this) return false;
-    if (screen_reader::Listening()) {
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        std::string said;
-        bool readerKey = true;
-        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F2) {
-            said = narrator_.LastTold();
-        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F3) {
-            said = narrator_.View();
-        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F4) {
-            said = narrator_.Earlier();
-        } else if (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_F4) {
-            said = narrator_.Later();
-        } else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F5) {
-            said = narrator_.Orientation();
-        } else {
-            readerKey = false;
-            if (modifiers == Qt::NoModifier && LeadsNowhere(widget, key)) Say(narrator_.NoWay());
-        }
-        if (readerKey) {
-            Say(said);
-            return true;
-        }
-    }
+    if (teller_->Key(widget, key)) return true;
     // Letters typed while the message line or the item list has the focus
     // go on in the input line, after what is typed there.
     if (widget != Text1 && widget != Text3) return false;
@@ -537,56 +509,19 @@ void Form1::TextForTheInputLine(const QString& text) {
     Text2->insert(text);
 }
 
-bool Form1::LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const {
-    const int k = key->key();
-    if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
-    // The game has had the key: an arrow that moved the player has news
-    // coming.
-    if (turnOver_.isActive()) return false;
-    // Along a line of text the left and right arrows move the cursor, and
-    // the screen reader says the letter it comes to.
-    const bool sideways = k == Qt::Key_Left || k == Qt::Key_Right;
-    if (sideways && widget == Text1 && !Text1->text().isEmpty()) return false;
-    if (sideways && widget == Text2 && !Text2->text().isEmpty()) return false;
-    if (widget == Text3 && !Text3->toPlainText().isEmpty()) return false;
-    return true;
-}
-
-void Form1::NewsComing() {
-    if (screen_reader::Listening()) turnOver_.start();
-}
-
-std::string Form1::TellTurn() {
-    turnOver_.stop();
-    const Narrator::Turn turn = narrator_.EndTurn();
-    if (!screen_reader::Listening()) return {};
-    if (turn.newView) screen_reader::DescriptionChanged(Picture1);
-    if (!turn.said.empty()) Say(turn.said);
-    return turn.said;
-}
-
-void Form1::Say(const std::string& text) {
-    if (!text.empty()) screen_reader::Say(centralWidget(), notice_, FromUtf8(text));
-}
-
 // --- the window as the game sees it ---
 
 void Form1::ClearPicture() {
     PictureSurface::ClearPicture();
-    narrator_.PictureCleared();
-    NewsComing();
+    teller_->PictureCleared();
 }
 
-void Form1::NoteDrawing(const std::string& picture) {
-    narrator_.Drawn(picture);
-    NewsComing();
-}
+void Form1::NoteDrawing(const std::string& picture) { teller_->Drawn(picture); }
 
 void Form1::PrintText(const std::string& text) {
     const std::string printed = language::Text(text);
     PictureSurface::PrintText(printed);
-    narrator_.Printed(printed);
-    NewsComing();
+    teller_->Printed(printed);
 }
 
 void Form1::PictureChanged() { Picture1->ShowChanges(); }
@@ -596,8 +531,7 @@ void Form1::SetMessageText(const std::string& text) {
     const QString shown = language::QText(text);
     if (Text1->text() != shown) Text1->setText(shown);
     Text1->setCursorPosition(0);
-    narrator_.MessageShown(language::Current() == language::Language::Japanese ? text : shown.toStdString());
-    NewsComing();
+    teller_->MessageShown(language::Current() == language::Language::Japanese ? text : shown.toStdString());
 }
 
 std::string Form1::InputText() { return Text2->text().toStdString(); }
@@ -624,17 +558,7 @@ void Form1::ShowMessageBox(const std::string& title, const std::string& text, ad
     for (const QString& line : shown.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
     const int room = screen() ? screen()->availableGeometry().width() - 160 : widest;
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest + 8, room)));
-    // What the turn showed before the box opens is said first, and heard
-    // to its end: a screen reader presents a new box at once, cutting off
-    // what it is saying.  The keys wait meanwhile; nothing of it is seen
-    // when no screen reader listens.
-    if (turnOver_.isActive()) {
-        const std::string said = TellTurn();
-        if (!said.empty()) {
-            QEventLoop hearing;
-            QTimer::singleShot(screen_reader::HearingTime(FromUtf8(said)), &hearing, &QEventLoop::quit);
-            hearing.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-    }
+    // What the turn showed before the box opens is said first.
+    teller_->BeforeBox();
     box.exec();
 }

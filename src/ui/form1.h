@@ -11,7 +11,6 @@
 #include "engine/platform.h"
 #include "ui/layout.h"
 #include "ui/layout_choice.h"
-#include "ui/narrator.h"
 #include "ui/picture_box.h"
 
 class QLabel;
@@ -23,9 +22,7 @@ class PanelStyle;
 class KeyPreview;
 class ManagerWatch;
 class QKeyEvent;
-namespace screen_reader {
-class Notice;
-}
+class TurnTeller;
 
 class Form1 : public QMainWindow, public PictureSurface {
     Q_OBJECT
@@ -130,22 +127,14 @@ private:
     QPoint CentredPlace() const;
     // The maximised layout for the window's size now.
     void ApplyMaximised(bool redraw);
-    // A screen reader's keys from the input line (the last news again, the
-    // turns before it, the picture in words, the walls around) and letters typed in the message line or the item
-    // list, which belong in the input line.  True when the key is used up.
+    // A screen reader's keys, and letters typed in the message line or the
+    // item list, which belong in the input line.  True when the key is used
+    // up.
     bool ReaderKey(QWidget* widget, QKeyEvent* key);
     // Typing goes on in the input line, after what is typed there.
     void OnInTheInputLine();
     // An input method's text handed to the message line or the item list.
     void TextForTheInputLine(const QString& text);
-    // An arrow key that the game took without a move: it has no exit, or a
-    // code prompt waits.
-    bool LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const;
-    // Something was shown: the turn's news is said once the turn is over.
-    void NewsComing();
-    // Tells the turn's news, if a screen reader listens; returns what was said.
-    std::string TellTurn();
-    void Say(const std::string& text);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
 
@@ -172,9 +161,6 @@ private:
     QTimer fallback_;
     QTimer settle_;
 
-    // What is said to a player who cannot see the window, and the notice
-    // that says it (made only when a screen reader listens).
-    Narrator narrator_;
-    QTimer turnOver_;
-    screen_reader::Notice* notice_ = nullptr;
+    // The game told to a player who cannot see the window.
+    std::unique_ptr<TurnTeller> teller_;
 };

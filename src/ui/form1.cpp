@@ -366,14 +366,14 @@ void Form1::End_Click() {
     QCoreApplication::exit(0);
 }
 
-void Form1::RedrawScene() {
-    // The picture itself is kept and drawn again at the new size; the
-    // scene step still runs, and what it draws again is not kept twice.
-    Picture1->image.BeginRepeat();
+void Form1::BeginRepeat() {
+    PictureSurface::BeginRepeat();
     teller_->BeginRepeat();
-    advlib::RunSceneAgain();
+}
+
+void Form1::EndRepeat() {
     teller_->EndRepeat();
-    Picture1->image.EndRepeat();
+    PictureSurface::EndRepeat();
 }
 
 QSize Form1::NormalSize() const {
@@ -416,7 +416,7 @@ void Form1::Carry(const layout::Steps& steps) {
             case layout::Step::Centre: PlaceAt(CentredPlace()); break;
             case layout::Step::ApplyNormal:
                 Apply(layout::Normal(CurrentControls(), TwipsPerPixel()));
-                if (step.redraw) RedrawScene();
+                if (step.redraw) advlib::RunSceneAgain();
                 break;
             case layout::Step::ApplyMaximised: ApplyMaximised(step.redraw); break;
             case layout::Step::StartTimer:
@@ -453,7 +453,7 @@ void Form1::ApplyMaximised(bool redraw) {
     const double C = width() * t;
     const double H = (height() - menuBar()->height()) * t;
     Apply(layout::Maximised(CurrentControls(), W, C, t, H));
-    if (redraw) RedrawScene();
+    if (redraw) advlib::RunSceneAgain();
 }
 
 void Form1::changeEvent(QEvent* event) {

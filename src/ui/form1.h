@@ -79,6 +79,11 @@ public:
     void FocusInput() override;
     void SetItemListText(const std::string& text) override;
     void ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) override;
+    // The picture itself is kept and drawn again at a new size; the scene
+    // step still runs after a relayout, and what it draws and shows again
+    // is neither kept nor told twice.
+    void BeginRepeat() override;
+    void EndRepeat() override;
 
     // Maximum was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.
@@ -107,9 +112,6 @@ private:
     // The fonts the maximised layout is expected to choose, on the text
     // boxes of a window that is yet to be shown maximised.
     void WearMaximisedFonts();
-    // The scene step after a relayout, except where running it again would
-    // replay a step of the game rather than redraw it.
-    void RedrawScene();
     // The normal size, fixed, and no maximising offered.
     void FixSize();
     // Whether the window offers the window manager to maximise it (a window

@@ -4,7 +4,7 @@
 <context>
     <name>game</name>
     <message>
-        <location filename="../src/engine/advlib.cpp" line="+64"/>
+        <location filename="../src/engine/advlib.cpp" line="+66"/>
         <source>それは、できません。</source>
         <extracomment>Glossary of the game&apos;s words, for every text of the game: the player is &quot;you&quot; (a husband, grumbling as &quot;I&quot; and &quot;my wife&quot;); 妻 = my wife / Wife; ヘソクリ = hidden savings; 冷蔵庫 = refrigerator; 流し = sink; 押入 = closet; 金庫 = safe; 絵本 = picture book; 洋室 = the western room; ダイニングキッチン = the dining-kitchen; ヒント = Hint; sounds as English onomatopoeia (ｶﾞﾁｬｯ = Clunk, ﾌﾟﾂｯ = Click, ガンッ = Bonk); money in yen. Words in Latin letters (look, door, red_key, 814-9002) are what the player types: keep them as they are, also in brackets. ASCII punctuation only; a message must fit its one line.</extracomment>
         <translation>You can&apos;t do that.</translation>
@@ -1118,27 +1118,27 @@
         <translation>Cheap, and still too heavy to move.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form1.cpp" line="+109"/>
+        <location filename="../src/ui/picture_box.cpp" line="+14"/>
         <source>画面</source>
         <translation>Picture</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/ui/message_line.cpp" line="+15"/>
         <source>メッセージ</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/ui/input_line.cpp" line="+6"/>
         <source>コマンド</source>
         <translation>Command</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/ui/item_list.cpp" line="+13"/>
         <source>アイテム</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../src/ui/form1.cpp" line="+113"/>
         <source>ﾌｧｲﾙ(&amp;F&amp;ﾌ)</source>
         <extracomment>Menu captions: one Latin access key each (&quot;&amp;&quot; before it); the kana keys belong to the Japanese captions.</extracomment>
         <translation>&amp;File</translation>
@@ -1194,7 +1194,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+39"/>
         <source>～&#x3000;Dezuruva&#x3000;～</source>
         <translation>~ Dezuruva ~</translation>
     </message>
@@ -1204,7 +1204,7 @@
         <translation>Choose [File] - [Start game] to begin.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+75"/>
         <source>How to play</source>
         <translation>How to play</translation>
     </message>
@@ -1224,7 +1224,7 @@
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/help_texts.cpp" line="+19"/>
+        <location filename="../src/ui/help_texts.cpp" line="+20"/>
         <source>&lt;&lt;&lt;&#x3000;遊び方&#x3000;&gt;&gt;&gt;</source>
         <translation>&lt;&lt;&lt; How to play &gt;&gt;&gt;</translation>
     </message>

@@ -29,4 +29,15 @@ void SetBackground(QWidget* box, QColor background, QColor themedText) {
     box->setPalette(pal);
 }
 
+QColor ColourFixedBackgrounds(const QPalette& theme, QWidget* message, QWidget* items, QWidget* picture) {
+    // Through the palette, not a style sheet: a style sheet would make every
+    // repaint of these boxes go the slow way.
+    SetBackground(message, QColor(0xC0, 0xC0, 0xC0), theme.color(QPalette::Text));
+    SetBackground(items, QColor(0xE0, 0xE0, 0xE0), theme.color(QPalette::Text));
+    QPalette black = picture->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    picture->setPalette(black);
+    return ReadableOn(Qt::black, theme.color(QPalette::HighlightedText));
+}
+
 }  // namespace text_contrast

@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+class QPalette;
 class QWidget;
 
 namespace text_contrast {
@@ -24,5 +25,11 @@ QColor ReadableOn(QColor background, QColor themed);
 
 // A box's palette: its own background, and text that reads on it.
 void SetBackground(QWidget* box, QColor background, QColor themedText);
+
+// The boxes whose background the game fixes itself, for the theme's text
+// colours: the message line's grey, the item list's lighter one, and the
+// black picture area; returns the colour of the picture's lines and
+// letters (the theme's highlighted text, where it reads on black).
+QColor ColourFixedBackgrounds(const QPalette& theme, QWidget* message, QWidget* items, QWidget* picture);
 
 }  // namespace text_contrast

@@ -313,6 +313,14 @@ public:
         FakeWindow::PrintText(text);
         printY += fontSize * 20;
     }
+    // The scene steps the game has told the window it runs again.
+    int repeats = 0;
+    bool repeating = false;
+    void BeginRepeat() override {
+        repeating = true;
+        ++repeats;
+    }
+    void EndRepeat() override { repeating = false; }
 };
 
 // What the picture area shows after a relayout that ran the scene step
@@ -370,7 +378,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::size_t boxes = window.boxes.size();
                 const std::vector<PictureWindow::Step> picture = window.kept;
                 const int clears = window.clears;
+                const int repeats = window.repeats;
                 RunSceneAgain();
+                FUZZ_CHECK(!window.repeating, "a relayout's repeat is over when it returns");
+                FUZZ_CHECK((window.kept == picture && window.clears == clears) || window.repeats == repeats + 1,
+                           "a relayout that draws tells the window it repeats the scene step, once");
                 FUZZ_CHECK(Capture() == before, "a relayout changes no game state");
                 FUZZ_CHECK(window.boxes.size() == boxes, "a relayout does not bring the wife home again");
                 FUZZ_CHECK(RelayoutKeepsPicture(picture, window, clears),

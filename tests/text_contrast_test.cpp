@@ -1,9 +1,12 @@
-// Every text the window shows stays readable whatever the desktop's theme:
+// The contrast of text on its background, and every text the window shows
+// staying readable whatever the desktop's theme:
 // the boxes that keep a grey of their own (the message line, the item list)
 // and the black picture area, as much as those that follow the theme.
 // Measured on the window's own pixels, as WCAG measures contrast.  Run with
 // DIVUDOVUD_THEME=dark, the application has a dark palette before the
 // window is made, as a dark desktop theme gives it.
+#include "ui/text_contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
-#include <cmath>
 #include <functional>
 
 #include "drawing/game_font.h"
@@ -22,18 +24,53 @@
 
 namespace {
 
-// WCAG 2's relative luminance of an sRGB colour.
-double Luminance(QRgb c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+double Contrast(QRgb a, QRgb b) { return text_contrast::Contrast(QColor(a), QColor(b)); }
+
+// The measure itself, on colours whose figures WCAG's own examples give.
+TEST(ContrastRatio, MeasuresAsWcagDoes) {
+    struct Case {
+        QColor a, b;
+        double ratio;
     };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},  // either way round
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},   // the lightest grey that reads on white
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},   // and the one just too light
+        {QColor(0xC0, 0xC0, 0xC0), Qt::black, 11.54},  // the message line's grey
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.name().toStdString() + " on " + c.b.name().toStdString());
+        EXPECT_NEAR(text_contrast::Contrast(c.a, c.b), c.ratio, 0.01);
+    }
+    EXPECT_DOUBLE_EQ(text_contrast::Luminance(Qt::black), 0.0);
+    EXPECT_DOUBLE_EQ(text_contrast::Luminance(Qt::white), 1.0);
 }
 
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+// The theme's text colour is kept where it reads on the game's own
+// background; else black or white, whichever reads better there.
+TEST(ContrastRatio, TextKeepsTheThemesColourOnlyWhereItReads) {
+    struct Case {
+        const char* what;
+        QColor background, themed, chosen;
+    };
+    const QColor grey(0xC0, 0xC0, 0xC0), light(0xE0, 0xE0, 0xE0), navy(0x00, 0x00, 0x80);
+    const QColor blue(0x2A, 0x82, 0xDA);
+    const Case cases[] = {
+        {"light theme's black on the grey", grey, Qt::black, Qt::black},
+        {"a navy theme's text on the grey", grey, navy, navy},
+        {"dark theme's white on the grey", grey, Qt::white, Qt::black},
+        {"dark theme's white on the lighter grey", light, Qt::white, Qt::black},
+        {"a blue too pale for the lighter grey", light, blue, Qt::black},
+        {"white lines on the black picture area", Qt::black, Qt::white, Qt::white},
+        {"a dark theme's black highlighted text on black", Qt::black, Qt::black, Qt::white},
+        {"a blue too dark for black", Qt::black, navy, Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(text_contrast::ReadableOn(c.background, c.themed).name(), c.chosen.name());
+    }
 }
 
 struct Measured {

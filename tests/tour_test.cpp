@@ -134,6 +134,48 @@ TEST_F(PlayingSteps, RelayoutDoesNotRunAStepOfTheGameAgain) {
     EXPECT_EQ(window.drawn.size(), drawn);
 }
 
+// A window that marks where the game tells it a scene step runs again.
+class RepeatMarks : public FakeWindow {
+public:
+    std::vector<std::string> marks;
+    void BeginRepeat() override { marks.push_back("begin"); }
+    void EndRepeat() override { marks.push_back("end"); }
+    void ClearPicture() override {
+        marks.push_back("clear");
+        FakeWindow::ClearPicture();
+    }
+};
+
+// A relayout's scene step is told to the window as a repeat, so that what
+// it draws and shows again is neither kept nor told twice; a step that is
+// not run again (a code prompt waits) brings no repeat at all.
+TEST(Relayout, TheWindowHearsTheSceneStepAgainAsARepeat) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> before;
+        std::vector<std::string> marks;
+    };
+    const Case cases[] = {
+        {"the first view", {"new"}, {"begin", "clear", "end"}},
+        {"the telephone's code prompt",
+         {"new", "cmd open door", "key up", "key down", "cmd open door", "key up", "cmd use telephone"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        advlib::ResetState();
+        RepeatMarks window;
+        for (const char* s : c.before) ASSERT_TRUE(script::PlayStep(s)) << s;
+        window.marks.clear();
+        advlib::RunSceneAgain();
+        EXPECT_EQ(window.marks, c.marks);
+        window.marks.clear();
+        EXPECT_TRUE(script::PlayStep("normal"));
+        EXPECT_EQ(window.marks, c.marks) << "the step language's relayout";
+    }
+    advlib::ResetState();
+}
+
 TEST(WholeGameTour, EveryStepIsOneTheLanguageKnowsAndTheShotsHaveOneNameEach) {
     std::set<std::string> shots;
     ASSERT_FALSE(script::WholeGame().empty());

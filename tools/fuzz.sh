@@ -56,6 +56,7 @@ picture	src/picture/picture.cpp	s/step = 11;/step = 12;/	a circle takes 12 chara
 picture	src/picture/picture.cpp	s/case 'B': w.DrawBox/case 'B': w.DrawLine/	a box drawn as a line
 picture	src/picture/picture.cpp	s/text.foreground ? w.ForeColour() : w.BackColour()/w.ForeColour()/	erase strings drawn in the foreground
 play	src/engine/advlib.cpp	/if (scene && (scene->flags & kOnce)) return;/d	a relayout ignores a scene's run-once mark
+play	src/engine/advlib.cpp	/Window().BeginRepeat();/d	a relayout's drawing not told as a repeat
 play	src/engine/advlib.cpp	/^void RunSceneAgain/,/^}/{/if (CodeWait != 0) return;/d}	a relayout judges an armed code prompt
 play	src/engine/advlib.cpp	/^void NewGame/,/^}/{/CodeWait = 0;/d}	a new game leaves a code prompt armed
 play	src/engine/advlib.cpp	/^void ShowItems/,/^}/{s/"\\r\\n"/"\\n"/}	the item list's lines joined by a line feed alone

@@ -4,7 +4,7 @@
 <context>
     <name>game</name>
     <message>
-        <location filename="../src/engine/advlib.cpp" line="+64"/>
+        <location filename="../src/engine/advlib.cpp" line="+66"/>
         <source>それは、できません。</source>
         <extracomment>Glossary of the game&apos;s words, for every text of the game: the player is &quot;you&quot; (a husband, grumbling as &quot;I&quot; and &quot;my wife&quot;); 妻 = my wife / Wife; ヘソクリ = hidden savings; 冷蔵庫 = refrigerator; 流し = sink; 押入 = closet; 金庫 = safe; 絵本 = picture book; 洋室 = the western room; ダイニングキッチン = the dining-kitchen; ヒント = Hint; sounds as English onomatopoeia (ｶﾞﾁｬｯ = Clunk, ﾌﾟﾂｯ = Click, ガンッ = Bonk); money in yen. Words in Latin letters (look, door, red_key, 814-9002) are what the player types: keep them as they are, also in brackets. ASCII punctuation only; a message must fit its one line.</extracomment>
         <translation>You can&apos;t do that.</translation>
@@ -1118,22 +1118,22 @@
         <translation>Cheap, and still too heavy to move.</translation>
     </message>
     <message>
-        <location filename="../src/ui/form1.cpp" line="+111"/>
+        <location filename="../src/ui/picture_box.cpp" line="+14"/>
         <source>画面</source>
         <translation>Picture</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/ui/message_line.cpp" line="+15"/>
         <source>メッセージ</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/ui/input_line.cpp" line="+6"/>
         <source>コマンド</source>
         <translation>Command</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/ui/item_list.cpp" line="+13"/>
         <source>アイテム</source>
         <translation>Items</translation>
     </message>
@@ -1194,7 +1194,7 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location filename="../src/ui/form1.cpp" line="+241"/>
+        <location filename="../src/ui/form1.cpp" line="+157"/>
         <source>～&#x3000;Dezuruva&#x3000;～</source>
         <translation>~ Dezuruva ~</translation>
     </message>
@@ -1204,7 +1204,7 @@
         <translation>Choose [File] - [Start game] to begin.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+75"/>
         <source>How to play</source>
         <translation>How to play</translation>
     </message>

@@ -45,3 +45,7 @@ void PictureSurface::PrintText(const std::string& text) {
 }
 
 void PictureSurface::SetPictureFontSize(float points) { image_->SetFontSize(points); }
+
+void PictureSurface::BeginRepeat() { image_->BeginRepeat(); }
+
+void PictureSurface::EndRepeat() { image_->EndRepeat(); }

@@ -17,6 +17,9 @@ public:
     void SetPrintPosition(float x, float y) override;
     void PrintText(const std::string& text) override;
     void SetPictureFontSize(float points) override;
+    // What the scene step draws again is the same picture, kept once.
+    void BeginRepeat() override;
+    void EndRepeat() override;
 
 protected:
     // The image drawn on; it must outlive the surface's use.

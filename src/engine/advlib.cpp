@@ -48,7 +48,9 @@ void RunSceneAgain() {
     if (CodeWait != 0) return;
     const SceneEntry* scene = FindScene(SceneNo);
     if (scene && (scene->flags & kOnce)) return;
+    Window().BeginRepeat();
     RunScene();
+    Window().EndRepeat();
 }
 
 void DoCommand(const std::string& text) {

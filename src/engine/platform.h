@@ -39,6 +39,12 @@ public:
     virtual void FocusInput() = 0;
     virtual void SetItemListText(const std::string& text) = 0;
 
+    // A relayout runs the scene step again between these two (RunSceneAgain):
+    // a window that keeps what is drawn or tells what is shown need not keep
+    // or tell it twice.  Others need not hear it.
+    virtual void BeginRepeat() {}
+    virtual void EndRepeat() {}
+
     // Modal box; returns when the player has closed it.
     virtual void ShowMessageBox(const std::string& title, const std::string& text, BoxIcon icon) = 0;
 };

@@ -11,7 +11,6 @@
 #include "engine/platform.h"
 #include "ui/layout.h"
 #include "ui/layout_choice.h"
-#include "ui/narrator.h"
 #include "ui/picture_box.h"
 
 class QLabel;
@@ -23,9 +22,9 @@ class PanelStyle;
 class KeyPreview;
 class ManagerWatch;
 class QKeyEvent;
-namespace screen_reader {
-class Notice;
-}
+class LaidOutControls;
+class TurnTeller;
+class TypingToInput;
 
 class Form1 : public QMainWindow, public PictureSurface {
     Q_OBJECT
@@ -82,6 +81,11 @@ public:
     void FocusInput() override;
     void SetItemListText(const std::string& text) override;
     void ShowMessageBox(const std::string& title, const std::string& text, advlib::BoxIcon icon) override;
+    // The picture itself is kept and drawn again at a new size; the scene
+    // step still runs after a relayout, and what it draws and shows again
+    // is neither kept nor told twice.
+    void BeginRepeat() override;
+    void EndRepeat() override;
 
     // Maximum was chosen and the window manager has yet to give the window
     // its size: the layout and its scene step are still to come.
@@ -95,57 +99,23 @@ protected:
 
 private:
     void BuildMenus();
-    // The colours of the boxes whose background the game fixes itself, and
-    // of the text on them, for the desktop's present theme.
-    void ColourFixedBackgrounds();
+    // The controls placed as a layout says, in its fonts.
     void Apply(const layout::Controls& controls);
-    // The boxes placed as the controls say; their fonts only with `fonts`.
-    void Place(const layout::Controls& controls, bool fonts);
-    // The fonts of the last layout placed, on the boxes.
-    void WearLaidOutFonts();
-    // A text box in the game's font at a size.
-    void Wear(QWidget* box, double points);
-    // The game's font at a size for a box, as its size lets it hold a line.
-    QFont FontFor(const QWidget* box, double points) const;
     // The fonts the maximised layout is expected to choose, on the text
-    // boxes of a window that is yet to be shown maximised.
+    // boxes of a window that is yet to be shown maximised.  The maximised
+    // layout follows the window manager's answer, after the window is
+    // shown; its fonts depend only on the window's width, and a maximised
+    // window is as wide as the screen's free area.  Worn before the title's
+    // texts are set, they are laid out once, in the fonts they are shown
+    // in, and the layout then finds them in place.  Should the answer bring
+    // another width, the layout sets its own fonts as ever.
     void WearMaximisedFonts();
-    // The scene step after a relayout, except where running it again would
-    // replay a step of the game rather than redraw it.
-    void RedrawScene();
-    // The normal size, fixed, and no maximising offered.
-    void FixSize();
-    // Whether the window offers the window manager to maximise it (a window
-    // manager that follows the window's hints maximises it only then).
-    void OfferMaximising(bool offered);
-    QSize DesignedClientPixels() const;
     // What the window says of itself now, for the layout choice.
     layout::WindowFacts Facts() const;
     // The layout choice's steps, carried out in their order.
     void Carry(const layout::Steps& steps);
-    // The client area's top-left corner at `place`.
-    void PlaceAt(QPoint place);
-    // Where the client area of the normal window stands with its frame
-    // centred on the screen.
-    QPoint CentredPlace() const;
     // The maximised layout for the window's size now.
     void ApplyMaximised(bool redraw);
-    // A screen reader's keys from the input line (the last news again, the
-    // turns before it, the picture in words, the walls around) and letters typed in the message line or the item
-    // list, which belong in the input line.  True when the key is used up.
-    bool ReaderKey(QWidget* widget, QKeyEvent* key);
-    // Typing goes on in the input line, after what is typed there.
-    void OnInTheInputLine();
-    // An input method's text handed to the message line or the item list.
-    void TextForTheInputLine(const QString& text);
-    // An arrow key that the game took without a move: it has no exit, or a
-    // code prompt waits.
-    bool LeadsNowhere(const QWidget* widget, const QKeyEvent* key) const;
-    // Something was shown: the turn's news is said once the turn is over.
-    void NewsComing();
-    // Tells the turn's news, if a screen reader listens; returns what was said.
-    std::string TellTurn();
-    void Say(const std::string& text);
     // The window's outer size in the normal layout.
     QSize NormalSize() const;
 
@@ -162,19 +132,14 @@ private:
 
     // The layout chosen, the window manager's answers and its timers.
     layout::LayoutChoice choice_;
-    // The controls as the last layout placed them.
-    layout::Controls laidOut_;
-    // The boxes are yet to wear the fonts of the layout that placed them:
-    // they are dressed when the window is first shown, unless a maximised
-    // start has given them its own fonts first.
-    bool fontsDue_ = false;
+    // The controls as the last layout placed them, and their fonts.
+    std::unique_ptr<LaidOutControls> controls_;
     QElapsedTimer clock_;
     QTimer fallback_;
     QTimer settle_;
 
-    // What is said to a player who cannot see the window, and the notice
-    // that says it (made only when a screen reader listens).
-    Narrator narrator_;
-    QTimer turnOver_;
-    screen_reader::Notice* notice_ = nullptr;
+    // The game told to a player who cannot see the window, and typing
+    // that belongs in the input line.
+    std::unique_ptr<TurnTeller> teller_;
+    std::unique_ptr<TypingToInput> typing_;
 };

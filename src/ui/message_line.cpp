@@ -4,10 +4,15 @@
 #include <QTimer>
 #include <cmath>
 
+#include "ui/language.h"
+
 MessageLine::MessageLine(QWidget* parent) : WithoutInputMethod(parent) {
     // It paints every pixel of its rectangle, the corners around its rounded
     // panel included, so the window under it is not painted again with it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setReadOnly(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "メッセージ")));
 }
 
 QVariant MessageLine::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {

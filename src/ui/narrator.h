@@ -126,4 +126,12 @@ public:
         Window::SetMessageText(text);
         narrator.MessageShown(text);
     }
+    void BeginRepeat() override {
+        Window::BeginRepeat();
+        narrator.BeginRepeat();
+    }
+    void EndRepeat() override {
+        narrator.EndRepeat();
+        Window::EndRepeat();
+    }
 };

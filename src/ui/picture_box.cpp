@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <utility>
 
+#include "ui/language.h"
+
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(language::QText(QT_TRANSLATE_NOOP("game", "画面")));
 }
 
 void PictureBox::FollowSize() {

@@ -14,8 +14,8 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "ui/form1.h"
 #include "ui/menus.h"
+#include "ui/picture_box.h"
 
 namespace screen_reader {
 

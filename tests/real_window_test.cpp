@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,16 @@ protected:
 
     // Waits (bounded) until the window shows what the step should show.
     void Check(const Step& step) {
+        CheckPicture(step);
+        if (HasFatalFailure()) return;
+        const layout::Controls c = Controls();
+        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message)
+            << "message after \"" << step.action << "\"";
+        EXPECT_EQ(Normalised(Text(c.items)).toStdString(),
+                  Normalised(QString::fromStdString(expected->items)).toStdString())
+            << "items after \"" << step.action << "\"";
+    }
+    void CheckPicture(const Step& step) {
         QElapsedTimer t;
         t.start();
         QImage shown;
@@ -465,22 +476,22 @@ protected:
             expected->picture.Image().save(QString("/tmp/real-window-%1-expected.png").arg(failures));
         }
         ASSERT_TRUE(same) << "picture after \"" << step.action << "\" (see /tmp/real-window-" << failures << "*.png)";
-        const layout::Controls c = Controls();
-        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message)
-            << "message after \"" << step.action << "\"";
-        EXPECT_EQ(Normalised(Text(c.items)).toStdString(),
-                  Normalised(QString::fromStdString(expected->items)).toStdString())
-            << "items after \"" << step.action << "\"";
     }
 
-    void Play(const std::vector<Step>& steps) {
+    // The steps, each checked (`checked`), or with only its picture waited
+    // for.
+    void Play(const std::vector<Step>& steps, bool checked = true) {
         for (const Step& step : steps) {
             if (std::string(step.action) == "cmd take money") {
                 PlayEnding();
                 continue;
             }
             Do(step);
-            Check(step);
+            if (checked) {
+                Check(step);
+            } else {
+                CheckPicture(step);
+            }
             if (HasFatalFailure()) return;
         }
     }
@@ -527,70 +538,102 @@ TEST_F(RealWindow, TitleScreenThenEnterAndArrows) {
     Play({{"cmd look"}, {"key up"}});
 }
 
-TEST_F(RealWindow, WholeGame) {
-    Play({
-        {"new"},
-        {"cmd look"},
-        {"cmd look calender"},
-        {"cmd open door"},
-        {"key up"},
-        {"cmd push button"},
-        {"key right"},
-        {"cmd open closet"},
-        {"cmd use knife"},  // not yet: no knife
-        {"key right"},
-        {"cmd open door"},
-        {"key up"},
-        {"key left"},
-        {"cmd kick sink"},
-        {"cmd take knife"},
-        {"cmd open icebox"},
-        {"cmd eat cake"},
-        {"cmd take blue_key"},
-        {"key right"},
-        {"normal"},
-        {"key right"},
-        {"cmd push button"},
-        {"cmd use pc"},
-        {"code Elk"},
-        {"cmd use pc"},
-        {"code elk"},
-        {"cmd open drawer"},
-        {"cmd take red_key"},
-        {"cmd back"},
-        {"maximum"},
-        {"key right"},
-        {"cmd open door"},
-        {"key up"},
-        {"key right"},
-        {"cmd open closet"},
-        {"cmd use knife"},
-        {"cmd take yellow_key"},
-        {"key right"},
-        {"cmd move picture"},
-        {"cmd look strongbox"},
-        {"cmd use red_key"},
-        {"cmd use yellow_key"},
-        {"cmd use blue_key"},
-        {"cmd open strongbox"},
-        {"cmd look memo"},
-        {"key right"},
-        {"cmd look letter"},
-        {"key left"},
-        {"cmd open door"},
-        {"key up"},
-        {"cmd use telephone"},
-        {"code 814-9002"},
-        {"code 0917"},
-        {"cmd read picturebook"},
-        {"key left"},
-        {"cmd take money"},
-        {"cmd no"},
-        {"cmd yes"},
-        {"cmd look"},
-        {"new"},
-    });
+// The whole game, from the start to its end and a new game after it.
+constexpr Step kWholeGame[] = {
+    {"new"},
+    {"cmd look"},
+    {"cmd look calender"},
+    {"cmd open door"},
+    {"key up"},
+    {"cmd push button"},
+    {"key right"},
+    {"cmd open closet"},
+    {"cmd use knife"},  // not yet: no knife
+    {"key right"},
+    {"cmd open door"},
+    {"key up"},
+    {"key left"},
+    {"cmd kick sink"},
+    {"cmd take knife"},
+    {"cmd open icebox"},
+    {"cmd eat cake"},
+    {"cmd take blue_key"},
+    {"key right"},
+    {"normal"},
+    {"key right"},
+    {"cmd push button"},
+    {"cmd use pc"},
+    {"code Elk"},
+    {"cmd use pc"},
+    {"code elk"},
+    {"cmd open drawer"},
+    {"cmd take red_key"},
+    {"cmd back"},
+    {"maximum"},
+    {"key right"},
+    {"cmd open door"},
+    {"key up"},
+    {"key right"},
+    {"cmd open closet"},
+    {"cmd use knife"},
+    {"cmd take yellow_key"},
+    {"key right"},
+    {"cmd move picture"},
+    {"cmd look strongbox"},
+    {"cmd use red_key"},
+    {"cmd use yellow_key"},
+    {"cmd use blue_key"},
+    {"cmd open strongbox"},
+    {"cmd look memo"},
+    {"key right"},
+    {"cmd look letter"},
+    {"key left"},
+    {"cmd open door"},
+    {"key up"},
+    {"cmd use telephone"},
+    {"code 814-9002"},
+    {"code 0917"},
+    {"cmd read picturebook"},
+    {"key left"},
+    {"cmd take money"},
+    {"cmd no"},
+    {"cmd yes"},
+    {"cmd look"},
+    {"new"},
+};
+
+// A stretch of the whole game, each checked on a desktop of its own: the
+// steps before it are played as quickly as the window follows them.
+struct Stretch {
+    const char* name;
+    size_t from, to;  // its first step, and the step after its last
+};
+
+constexpr Stretch kStretches[] = {
+    {"TheKnife", 0, 15}, {"ThePc", 15, 26}, {"TheKeys", 26, 38}, {"TheStrongbox", 38, 50}, {"TheEnding", 50, 60}};
+
+// The stretches follow one another from the first step to the last.
+constexpr bool Tiled() {
+    size_t next = 0;
+    for (const Stretch& s : kStretches) {
+        if (s.from != next || s.to <= s.from) return false;
+        next = s.to;
+    }
+    return next == std::size(kWholeGame);
 }
+static_assert(Tiled(), "every step of the whole game in exactly one stretch");
+
+class RealWindowWholeGame : public RealWindow, public ::testing::WithParamInterface<Stretch> {};
+
+TEST_P(RealWindowWholeGame, EveryStepShowsWhatItShould) {
+    const Step* from = std::begin(kWholeGame) + GetParam().from;
+    Play({std::begin(kWholeGame), from}, false);
+    if (HasFatalFailure()) return;
+    Play({from, std::begin(kWholeGame) + GetParam().to});
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, RealWindowWholeGame, ::testing::ValuesIn(kStretches),
+                         [](const ::testing::TestParamInfo<Stretch>& info) { return std::string(info.param.name); });
 
 TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
     Play({{"new"}, {"restore"}, {"key right"}, {"maximum"}, {"key right"}});

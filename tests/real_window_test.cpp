@@ -341,26 +341,37 @@ protected:
     }
 
     // The menu bar's height, from where the black picture area begins.
+    // The window may still be settling while it is first painted (on a
+    // busy machine mutter's desktop once showed every picture a pixel
+    // higher than this found it): the same height found twice running,
+    // the window where it was before and after each screenshot.
     void FindPicture() {
         QElapsedTimer t;
         t.start();
+        int found = -1;
         while (t.elapsed() < 10000) {
             const Rect c = game.Client();
             const QImage screen = Game::Screen();
+            const Rect after = game.Client();
             // Not painted yet while its menu bar does not show: the desktop
             // behind may be as black as the picture area.
-            if (c.y < 0 || c.y + 2 >= screen.height() || (screen.pixel(c.x + 300, c.y + 2) & 0xFFFFFF) == 0) {
+            if (c.x != after.x || c.y != after.y || c.y < 0 || c.y + 2 >= screen.height() ||
+                (screen.pixel(c.x + 300, c.y + 2) & 0xFFFFFF) == 0) {
+                found = -1;
                 Pause(100);
                 continue;
             }
-            for (int y = c.y; y < c.y + 80 && y + 30 < screen.height(); ++y) {
+            int height = -1;
+            for (int y = c.y; y < c.y + 80 && y + 30 < screen.height() && height < 0; ++y) {
                 bool black = true;
                 for (int k = 0; k < 30 && black; ++k) black = (screen.pixel(c.x + 300, y + k) & 0xFFFFFF) == 0;
-                if (black) {
-                    menuBar = y - c.y - 10;
-                    return;
-                }
+                if (black) height = y - c.y - 10;
             }
+            if (height >= 0 && height == found) {
+                menuBar = height;
+                return;
+            }
+            found = height;
             Pause(100);
         }
         const Rect c = game.Client();

@@ -146,7 +146,9 @@ public:
         Keys({menuKey});
         QElapsedTimer t;
         t.start();
-        while (Windows() <= before && t.elapsed() < 3000) Pause(50);
+        // A busy window manager may take seconds to show the popup.
+        while (Windows() <= before && t.elapsed() < 8000) Pause(50);
+        if (Windows() <= before) ADD_FAILURE() << "the menu of " << menuKey.toStdString() << " did not open";
         if (whileOpen) whileOpen();
         Keys({itemKey});
         t.restart();

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,15 @@ public:
         Keys({menuKey});
         QElapsedTimer t;
         t.start();
-        while (Windows() <= before && t.elapsed() < 3000) Pause(50);
+        // A busy window manager may take seconds to show the popup.  (After
+        // a burst of layout choices one may still stand open, and the key
+        // closes it: the item's key then goes to the window.)
+        while (Windows() <= before && t.elapsed() < 8000) Pause(50);
+        if (Windows() <= before) fprintf(stderr, "no popup of %s seen\n", qPrintable(menuKey));
+        // A popup is on the screen a moment before it has the keyboard
+        // (under mutter, at times, the item's key went past it): a person's
+        // next key comes later still.
+        Pause(200);
         if (whileOpen) whileOpen();
         Keys({itemKey});
         t.restart();
@@ -353,26 +362,37 @@ protected:
     }
 
     // The menu bar's height, from where the black picture area begins.
+    // The window may still be settling while it is first painted (on a
+    // busy machine mutter's desktop once showed every picture a pixel
+    // higher than this found it): the same height found twice running,
+    // the window where it was before and after each screenshot.
     void FindPicture() {
         QElapsedTimer t;
         t.start();
+        int found = -1;
         while (t.elapsed() < 10000) {
             const Rect c = game.Client();
             const QImage screen = Game::Screen();
+            const Rect after = game.Client();
             // Not painted yet while its menu bar does not show: the desktop
             // behind may be as black as the picture area.
-            if (c.y < 0 || c.y + 2 >= screen.height() || (screen.pixel(c.x + 300, c.y + 2) & 0xFFFFFF) == 0) {
+            if (c.x != after.x || c.y != after.y || c.y < 0 || c.y + 2 >= screen.height() ||
+                (screen.pixel(c.x + 300, c.y + 2) & 0xFFFFFF) == 0) {
+                found = -1;
                 Pause(100);
                 continue;
             }
-            for (int y = c.y; y < c.y + 80 && y + 30 < screen.height(); ++y) {
+            int height = -1;
+            for (int y = c.y; y < c.y + 80 && y + 30 < screen.height() && height < 0; ++y) {
                 bool black = true;
                 for (int k = 0; k < 30 && black; ++k) black = (screen.pixel(c.x + 300, y + k) & 0xFFFFFF) == 0;
-                if (black) {
-                    menuBar = y - c.y - 10;
-                    return;
-                }
+                if (black) height = y - c.y - 10;
             }
+            if (height >= 0 && height == found) {
+                menuBar = height;
+                return;
+            }
+            found = height;
             Pause(100);
         }
         const Rect c = game.Client();
@@ -464,6 +484,19 @@ protected:
 
     // Waits (bounded) until the window shows what the step should show.
     void Check(const Step& step) {
+        CheckPicture(step);
+        if (HasFatalFailure()) return;
+        const layout::Controls c = Controls();
+        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message)
+            << "message after \"" << step.action << "\"";
+        EXPECT_EQ(Normalised(Text(c.items)).toStdString(),
+                  Normalised(QString::fromStdString(expected->items)).toStdString())
+            << "items after \"" << step.action << "\"";
+        if (english) {
+            EXPECT_FALSE(HasJapanese(Text(c.message))) << "message after \"" << step.action << "\"";
+        }
+    }
+    void CheckPicture(const Step& step) {
         QElapsedTimer t;
         t.start();
         QImage shown;
@@ -478,25 +511,22 @@ protected:
             expected->picture.Image().save(QString("/tmp/real-window-%1-expected.png").arg(failures));
         }
         ASSERT_TRUE(same) << "picture after \"" << step.action << "\" (see /tmp/real-window-" << failures << "*.png)";
-        const layout::Controls c = Controls();
-        EXPECT_EQ(Normalised(Text(c.message)).toStdString(), expected->message)
-            << "message after \"" << step.action << "\"";
-        EXPECT_EQ(Normalised(Text(c.items)).toStdString(),
-                  Normalised(QString::fromStdString(expected->items)).toStdString())
-            << "items after \"" << step.action << "\"";
-        if (english) {
-            EXPECT_FALSE(HasJapanese(Text(c.message))) << "message after \"" << step.action << "\"";
-        }
     }
 
-    void Play(const std::vector<Step>& steps) {
+    // The steps, each checked (`checked`), or with only its picture waited
+    // for.
+    void Play(const std::vector<Step>& steps, bool checked = true) {
         for (const Step& step : steps) {
             if (std::string(step.action) == "cmd take money") {
                 PlayEnding();
                 continue;
             }
             Do(step);
-            Check(step);
+            if (checked) {
+                Check(step);
+            } else {
+                CheckPicture(step);
+            }
             if (HasFatalFailure()) return;
         }
     }
@@ -547,8 +577,9 @@ TEST_F(RealWindow, TitleScreenThenEnterAndArrows) {
 }
 
 // A whole game through the window: the menus, the typed commands and codes,
-// the arrows, both layouts and the wife's box.
-const std::vector<Step> kWholeGame = {
+// the arrows, both layouts and the wife's box, from the start to its end and
+// a new game after it.
+constexpr Step kWholeGame[] = {
     {"new"},
     {"cmd look"},
     {"cmd look calender"},
@@ -611,11 +642,47 @@ const std::vector<Step> kWholeGame = {
     {"new"},
 };
 
-TEST_F(RealWindow, WholeGame) { Play(kWholeGame); }
+// A stretch of the whole game, each checked on a desktop of its own: the
+// steps before it are played as quickly as the window follows them.
+struct Stretch {
+    const char* name;
+    size_t from, to;  // its first step, and the step after its last
+};
+
+constexpr Stretch kStretches[] = {
+    {"TheKnife", 0, 15}, {"ThePc", 15, 26}, {"TheKeys", 26, 38}, {"TheStrongbox", 38, 50}, {"TheEnding", 50, 60}};
+
+// The stretches follow one another from the first step to the last.
+constexpr bool Tiled() {
+    size_t next = 0;
+    for (const Stretch& s : kStretches) {
+        if (s.from != next || s.to <= s.from) return false;
+        next = s.to;
+    }
+    return next == std::size(kWholeGame);
+}
+static_assert(Tiled(), "every step of the whole game in exactly one stretch");
+
+class RealWindowWholeGame : public RealWindow, public ::testing::WithParamInterface<Stretch> {
+protected:
+    void PlayStretch() {
+        const Step* from = std::begin(kWholeGame) + GetParam().from;
+        Play({std::begin(kWholeGame), from}, false);
+        if (HasFatalFailure()) return;
+        Play({from, std::begin(kWholeGame) + GetParam().to});
+    }
+};
+
+TEST_P(RealWindowWholeGame, EveryStepShowsWhatItShould) { PlayStretch(); }
+
+std::string StretchName(const ::testing::TestParamInfo<Stretch>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, RealWindowWholeGame, ::testing::ValuesIn(kStretches), StretchName);
 
 // The same game in English, its menus by their English access keys: every
-// message and printed line the English edition's, and no Japanese shows.
-class RealWindowInEnglish : public RealWindow {
+// message and printed line the English edition's, and no Japanese in the
+// message line.
+class RealWindowWholeGameInEnglish : public RealWindowWholeGame {
 protected:
     void Configure(Game& g) override {
         english = true;
@@ -623,10 +690,13 @@ protected:
     }
 };
 
-TEST_F(RealWindowInEnglish, WholeGame) {
+TEST_P(RealWindowWholeGameInEnglish, EveryStepShowsTheEnglishEdition) {
     EXPECT_EQ(Normalised(Text(Controls().message)).toStdString(), "~ Dezuruva ~");
-    Play(kWholeGame);
+    PlayStretch();
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeGameInEnglish, RealWindowWholeGameInEnglish, ::testing::ValuesIn(kStretches),
+                         StretchName);
 
 TEST_F(RealWindow, RestoredByTheWindowManagerTakesTheNormalLayout) {
     Play({{"new"}, {"restore"}, {"key right"}, {"maximum"}, {"key right"}});

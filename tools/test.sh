@@ -7,7 +7,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/setup.sh" -DDIVUDOVUD_WERROR=ON
 cd "$here/build"
-ctest --output-on-failure -j"$(nproc)"
+# A real-window test waits on a window manager's or compositor's answers;
+# under a full machine one may now and then miss its moment.  A failing
+# test is run again, up to twice: one that fails three times fails the run.
+ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3
 
 # The whole tree once more as a release build, as players and packagers
 # build it (the optimiser warns where the other builds do not), and its

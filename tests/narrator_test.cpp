@@ -29,11 +29,7 @@ public:
         ++messagesThisTurn;
     }
     // A relayout: the scene step again, as the View menu runs it.
-    void Relayout() {
-        narrator.BeginRepeat();
-        advlib::RunSceneAgain();
-        narrator.EndRepeat();
-    }
+    void Relayout() { advlib::RunSceneAgain(); }
     Narrator::Turn Play(const char* step) {
         messagesThisTurn = 0;
         EXPECT_TRUE(script::PlayStep(step)) << step;

@@ -477,9 +477,7 @@ protected:
             const layout::Control& p = Controls().picture;
             expected->picture.Resize(QSize(qRound(p.width / 15) - 4, qRound(p.height / 15) - 4));
             expected->picture.SetScale(7500, maximised ? 5000 : 4956);
-            expected->picture.BeginRepeat();
         });
-        if (s.kind == script::Step::kNormal || s.kind == script::Step::kMaximum) expected->picture.EndRepeat();
     }
 
     // Waits (bounded) until the window shows what the step should show.
